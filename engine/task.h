@@ -1,0 +1,52 @@
+// The carton task of one solve and the quantity request of count mode.
+#pragma once
+
+#include <cstdint>
+#include <valarray>
+#include <vector>
+
+#include "engine/value_types.h"
+
+namespace engine {
+
+// Everything the engine needs to know of the one carton type of a solve. Built with new by
+// the solve driver, used through pointers, never copied.
+class T {
+public:
+    // Builds the tables over (width, length) when upright, else (height, width, length), up to
+    // the table top: max(maxX, maxZ) when upright, else max(maxX, maxY, maxZ).
+    T(std::int16_t length, std::int16_t width, std::int16_t height, bool upright, std::int16_t maxX,
+      std::int16_t maxY, std::int16_t maxZ, bool noSearch);
+    T(const T&) = delete;
+    T& operator=(const T&) = delete;
+
+    // The smallest extent along one axis of the box x by y by z that holds number cartons at
+    // the task's depth; the extent passed in when even the whole box holds fewer.
+    // Needs number >= 1 and every extent in 1..table top.
+    std::int16_t shortestZ(std::int16_t x, std::int16_t y, std::int16_t z, std::uint16_t number) const;
+    std::int16_t shortestY(std::int16_t x, std::int16_t y, std::int16_t z, std::uint16_t number) const;
+    std::int16_t shortestX(std::int16_t x, std::int16_t y, std::int16_t z, std::uint16_t number) const;
+
+    std::int16_t length;
+    std::int16_t width;
+    std::int16_t height;
+    bool upright;
+    std::int64_t volume;
+    std::valarray<std::int16_t> positions;
+    std::valarray<std::uint16_t> index;
+    // Six orientations (extent along x, y, z); only slots 0 and 1 are set when upright.
+    std::vector<Pt> orient;
+    bool noSearch;
+    int depth;
+};
+
+// The request of count mode: a task (not owned) and the number of cartons to load.
+class Kt {
+public:
+    Kt(T* task_, std::uint16_t number_) : task(task_), number(number_) {}
+
+    T* task;
+    std::uint16_t number;
+};
+
+}  // namespace engine

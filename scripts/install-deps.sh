@@ -1,0 +1,15 @@
+#!/bin/sh
+# Installs, on Debian 12, every package the build, the tests and the benchmarks need.
+# This list is the only place that names them.
+set -e
+packages="build-essential cmake libgtest-dev libgmock-dev libbenchmark-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev libgl1-mesa-dri
+  xvfb xauth fonts-wqy-microhei"
+missing=""
+for p in $packages; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
+done
+[ -z "$missing" ] && exit 0
+if [ "$(id -u)" -ne 0 ]; then SUDO=sudo; else SUDO=; fi
+$SUDO apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq $missing
