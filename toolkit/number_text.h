@@ -1,0 +1,16 @@
+// Decimal texts of numbers, the same in every locale.
+#pragma once
+
+#include <cstdint>
+
+#include <QString>
+
+// Plain decimal, with "-" in front of negative values.
+QString IntToStr(std::int64_t value);
+
+// The general format of a single-precision value: its exact value rounded (half away from
+// zero) to 15 significant digits, written in fixed notation with trailing zeros and a trailing
+// point dropped, "-" in front of negative values, "0" for zero (also negative zero) and "."
+// as the decimal point. 11.93f gives "11.9299993515015", -55.19f gives "-55.189998626709".
+// Infinities and NaN give "INF", "-INF" and "NAN".
+QString FloatToStr(float value);
