@@ -2,7 +2,9 @@
 // arrangement (1 uniform grid, 2 two blocks, 3 one guillotine cut over level 2,
 // 4 one cut over level 3). Every plan builder rebuilds exactly these counts.
 //
-// Extents and sides are whole millimetres; every side must be at least 1.
+// Extents and sides are whole millimetres; every side must be at least 1 (countAtLevel
+// answers a smaller side with 0). Counts stay exact while the grid of the carton's smallest
+// side in the box holds at most 65535 cartons, which the solve driver ensures.
 // Two-dimensional counts take the floor A (x) by B (z) and the carton base s <= t.
 // Three-dimensional counts take A, B, C (x, y, z) and the sides d <= e <= f.
 #pragma once

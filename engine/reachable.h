@@ -13,7 +13,8 @@ public:
     // An empty table; serves only as a default value.
     ML();
     // Marks the reachable lengths of sizes up to n and builds both tables.
-    // Needs at least one size, every size >= 1 and 0 <= n <= 32767.
+    // Sizes below 1 mm add nothing to a sum (no sizes leave 0 alone); a negative n
+    // leaves both tables empty.
     ML(std::vector<std::int16_t> sizes, std::int16_t n);
 
     std::valarray<std::int16_t> getPositions() const { return positions; }
@@ -31,7 +32,7 @@ private:
                            std::int16_t n);
     static void markRecursive(std::valarray<bool>& reach, std::vector<std::int16_t>& sizes,
                               std::int16_t n, std::int32_t start);
-    void buildTables(const std::valarray<bool>& reach, std::int16_t n);
+    void buildTables(const std::valarray<bool>& reach, std::int16_t top);
 };
 
 std::vector<std::int16_t> makeSizes(std::int16_t a);

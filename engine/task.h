@@ -21,8 +21,9 @@ public:
     T& operator=(const T&) = delete;
 
     // The smallest extent along one axis of the box x by y by z that holds number cartons at
-    // the task's depth; the extent passed in when even the whole box holds fewer.
-    // Needs number >= 1 and every extent in 1..table top.
+    // the task's depth; the extent passed in when even the whole box holds fewer, when
+    // noSearch is set, and when the answer would lie beyond the table top.
+    // Meant for number >= 1 and every extent in 1..table top.
     std::int16_t shortestZ(std::int16_t x, std::int16_t y, std::int16_t z, std::uint16_t number) const;
     std::int16_t shortestY(std::int16_t x, std::int16_t y, std::int16_t z, std::uint16_t number) const;
     std::int16_t shortestX(std::int16_t x, std::int16_t y, std::int16_t z, std::uint16_t number) const;
@@ -38,6 +39,15 @@ public:
     std::vector<Pt> orient;
     bool noSearch;
     int depth;
+
+private:
+    enum class Axis { x, y, z };
+    static std::int16_t& along(Pt& p, Axis axis);
+
+    // The count at the task's depth of a box of these extents.
+    int count(Pt box) const;
+    // The scan shared by the queries along one axis.
+    std::int16_t shortestAlong(Axis axis, Pt box, std::uint16_t number) const;
 };
 
 // The request of count mode: a task (not owned) and the number of cartons to load.
