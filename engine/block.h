@@ -34,6 +34,13 @@ public:
     int orientation;  // index into task->orient
 };
 
+// The carton count as the unsigned 16-bit value in which counts are compared and added.
+inline std::uint16_t cartonsIn(const Bt& block) { return static_cast<std::uint16_t>(block.count()); }
+
+// Makes the block layers cartons deep across the face's axis (0..5; any other code changes
+// nothing), reaching from the coordinate start toward that face. The other fields stay.
+void setLayersToward(Bt& block, FaceCode face, std::int16_t start, std::uint16_t layers);
+
 // The fitting block at the region's low corner.
 Bt makeBlock(St region, T* task);
 

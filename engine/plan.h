@@ -21,7 +21,8 @@ std::uint16_t countCartons(const Plan& plan);
 std::int64_t sumVolumes(const Plan& plan);
 // The smallest box holding every block; St() when the plan holds no carton.
 St encloseBlocks(const Plan& plan);
-// Volume-weighted mean of the block centres, truncated toward zero. Needs a non-zero volume.
+// Volume-weighted mean of the block centres, truncated toward zero; Pt() for a plan without
+// volume.
 Pt findCentreOfGravity(const Plan& plan);
 // More cartons wins; on equal non-zero counts the lower centre of gravity, b on a full tie;
 // a when both are empty.
