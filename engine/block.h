@@ -23,10 +23,10 @@ public:
     std::int16_t dy() const { return region.dy(); }
     std::int16_t dz() const { return region.dz(); }
 
-    // Keeps the whole layers across face's axis that hold at most count cartons, at the end
-    // opposite to face (the layers loaded first). No change when count >= this block's count
+    // Keeps the whole layers across face's axis that hold at most number cartons, at the end
+    // opposite to face (the layers loaded first). No change when number >= this block's count
     // or when face is outside 0..5.
-    void trim(std::uint16_t count, FaceCode face);
+    void trim(std::uint16_t number, FaceCode face);
 
     Nt counts;
     St region;

@@ -110,6 +110,12 @@ TEST(ChooseResidualBlock, BestSlabBeyondTheMainBlock) {
         // The main block (11, 3, 6) ends at z = 1200; the z slab holds 15 cartons.
         {"z slab", 300, 200, 100, false, St(0, 0, 0, 1100, 900, 1300), 4,
          {Nt(5, 3, 1), St(0, 0, 1200, 1000, 900, 1300)}},
+        // The z and x slabs hold 2 cartons each, the y slab none.
+        {"x wins a tie with z", 300, 200, 100, false, St(0, 0, 0, 400, 500, 500), 3,
+         {Nt(1, 2, 1), St(300, 0, 0, 400, 400, 300)}},
+        // The z and y slabs hold 4 cartons each, the x slab none.
+        {"y wins a tie", 300, 200, 100, false, St(0, 0, 0, 500, 700, 700), 1,
+         {Nt(2, 1, 2), St(0, 600, 0, 400, 700, 600)}},
         // All three slabs are empty: the tie goes to the y slab.
         {"nothing fits, free carton", 685, 548, 489, false, kDefaultSpace, 0,
          {Nt(3, 0, 21), St(0, 2192, 0, 2055, 2192, 11508)}},
