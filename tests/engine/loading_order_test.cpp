@@ -113,6 +113,9 @@ TEST_F(DefaultBlock, SplitBlockLayersThenRowsThenCartons) {
         {"layers, a row and part of the next", 103,
          {six_layers, {Nt(4, 1, 1), St(0, 0, 4110, 2192, 489, 4795)},
           {Nt(3, 1, 1), St(0, 489, 4110, 1644, 978, 4795)}}},
+        // Less than a layer: the empty layer part is left out.
+        {"one row", 4, {{Nt(4, 1, 1), St(0, 0, 0, 2192, 489, 685)}}},
+        {"one carton", 1, {{Nt(1, 1, 1), St(0, 0, 0, 548, 489, 685)}}},
         {"nothing: one empty block", 0, {{Nt(4, 4, 0), St(0, 0, 0, 2192, 1956, 0)}}},
         {"the whole block", 272, {{b.counts, b.region}}},
         {"more than the block", 65535, {{b.counts, b.region}}},

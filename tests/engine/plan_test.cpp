@@ -94,6 +94,7 @@ TEST(MergeBlocks, JoinsNeighboursIntoOneGrid) {
     const Bt z2 = block(Nt(1, 1, 1), St(0, 0, 200, 100, 100, 300));
     const Bt apart = block(Nt(1, 1, 1), St(500, 500, 500, 600, 600, 600));
     const Bt above_ab = block(Nt(3, 1, 1), St(0, 100, 0, 300, 200, 100));
+    const Bt above_b = block(Nt(1, 1, 1), St(200, 100, 0, 300, 200, 100));
     const BlockShape ab{Nt(3, 1, 1), St(0, 0, 0, 300, 100, 100)};
     const struct {
         const char* name;
@@ -109,6 +110,9 @@ TEST(MergeBlocks, JoinsNeighboursIntoOneGrid) {
         // above_ab fits neither a nor b, only their join in the next pass.
         {"a join is tried again in the next pass", {above_ab, a, b},
          {{Nt(3, 2, 1), St(0, 0, 0, 300, 200, 100)}}},
+        // b joins a first; in the same pass it is no longer free for above_b.
+        {"a block joins once per pass", {a, above_b, b},
+         {ab, {above_b.counts, above_b.region}}},
         {"different orientations stay apart", {a, block(b.counts, b.region, 1)},
          {{a.counts, a.region}, {b.counts, b.region}}},
         {"different counts across the joining axis stay apart",
