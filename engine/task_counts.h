@@ -1,0 +1,20 @@
+// Carton counts of a task's carton in a box, as the plan builders and the task's own
+// shortest-extent queries take them.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "engine/task.h"
+
+namespace engine {
+
+// The count of a level (1..4) for the task's carton and upright rule in a box of the given
+// extents: countAtLevel with the task's length, width, height and upright flag.
+int countInBox(int level, std::int16_t x, std::int16_t y, std::int16_t z, const T& task);
+int countInBox(int level, const St& box, const T& task);
+
+// The carton's three sides, smallest first.
+std::array<std::int16_t, 3> sortedSides(const T& task);
+
+}  // namespace engine

@@ -1,0 +1,137 @@
+#include "engine/search.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/bounds.h"
+#include "engine/two_block_plan.h"
+#include "plan_checks.h"
+
+namespace {
+
+using engine::Nt;
+using engine::Plan;
+using engine::St;
+using engine::T;
+
+const St kDefaultSpace(0, 0, 0, 2337, 2388, 12014);
+
+TEST(BuildCutPlans, DefaultSpaceNotUpright) {
+    T task(685, 548, 489, false, 2600, 3200, 17100, false);
+
+    // Level 3 (bound 342): the split test passes first at the x cut t = 685, the part at the
+    // x-high face first.
+    const St x_high(1652, 0, 0, 2337, 2388, 12014);
+    const St x_low(0, 0, 0, 1652, 2388, 12014);
+    EXPECT_EQ(engine::countTwoBlock3D(685, 2388, 12014, 489, 548, 685), 96);
+    EXPECT_EQ(engine::countTwoBlock3D(1652, 2388, 12014, 489, 548, 685), 246);
+    const Plan one_cut = engine::buildOneCutPlan(kDefaultSpace, &task);
+    EXPECT_EQ(engine::countCartons(one_cut), 342);
+    engine_test::expectSamePlan(one_cut, engine::concatBlocks(engine::buildTwoBlockPlan(x_high, &task),
+                                                              engine::buildTwoBlockPlan(x_low, &task)));
+    engine_test::expectSamePlan(engine::searchBestPlan(kDefaultSpace, &task), one_cut);
+
+    // Level 4 (bound 343): no x position passes; the first is the z cut t = 10960, the part at
+    // the z-low face first.
+    const St z_low(0, 0, 0, 2337, 2388, 10960);
+    const St z_high(0, 0, 10960, 2337, 2388, 12014);
+    EXPECT_EQ(engine::countOneCut3D(2337, 2388, 10960, 489, 548, 685), 316);
+    EXPECT_EQ(engine::countOneCut3D(2337, 2388, 1054, 489, 548, 685), 27);
+    const Plan two_cut = engine::buildTwoCutPlan(kDefaultSpace, &task);
+    EXPECT_EQ(engine::countCartons(two_cut), 343);
+    engine_test::expectSamePlan(two_cut, engine::concatBlocks(engine::buildOneCutPlan(z_low, &task),
+                                                              engine::buildOneCutPlan(z_high, &task)));
+    task.depth = 4;
+    engine_test::expectSamePlan(engine::searchBestPlan(kDefaultSpace, &task), two_cut);
+
+    // The golden plan of the deeper search in the default space.
+    engine_test::expectBlocks(two_cut, {
+        {Nt(1, 4, 22), St(1652, 0, 0, 2337, 2192, 10758)},
+        {Nt(3, 2, 16), St(0, 0, 0, 1644, 978, 10960)},
+        {Nt(3, 2, 22), St(0, 978, 0, 1644, 2348, 10758)},
+        {Nt(3, 2, 1), St(0, 0, 10960, 2055, 978, 11508)},
+        {Nt(4, 2, 1), St(0, 978, 10960, 2192, 2348, 11449)},
+        {Nt(1, 4, 1), St(1652, 0, 11508, 2337, 2192, 11997)},
+        {Nt(3, 3, 1), St(0, 0, 11508, 1644, 2055, 11997)},
+    });
+}
+
+TEST(BuildCutPlans, UprightCutsAcrossTheFloorByTheLongerSideFirst) {
+    // Bounds 36, 42, 44: across x by 500 the test passes first at t = 1500 (38 + 6); the same
+    // position by 150 comes later and is never tried.
+    T task(500, 150, 300, true, 2600, 3200, 17100, false);
+    const St space(0, 0, 0, 1850, 450, 1900);
+    const St x_high(350, 0, 0, 1850, 450, 1900);
+    const St x_low(0, 0, 0, 350, 450, 1900);
+    EXPECT_EQ(engine::countAtLevel(2, 1500, 450, 1900, 500, 150, 300, true), 38);
+    EXPECT_EQ(engine::countAtLevel(2, 350, 450, 1900, 500, 150, 300, true), 6);
+    const Plan plan = engine::buildOneCutPlan(space, &task);
+    EXPECT_EQ(engine::countCartons(plan), 44);
+    engine_test::expectSamePlan(plan, engine::concatBlocks(engine::buildTwoBlockPlan(x_high, &task),
+                                                           engine::buildTwoBlockPlan(x_low, &task)));
+}
+
+TEST(BuildCutPlans, HeightCutTieGoesToTheSecondStacking) {
+    // Bound 30 at the y cut t = 400: 16 cartons 400 high under 14, or 14 cartons 350 high
+    // under 16. Both centres of gravity lie at y = 375, so the second stacking wins.
+    T task(300, 350, 400, false, 2600, 3200, 17100, false);
+    const St space(0, 0, 0, 1250, 750, 1400);
+    const Plan bottom = engine::buildTwoBlockPlan(St(0, 0, 0, 1250, 350, 1400), &task);
+    const Plan top = engine::buildTwoBlockPlan(St(0, 350, 0, 1250, 750, 1400), &task);
+    ASSERT_EQ(engine::countCartons(bottom), 14);
+    ASSERT_EQ(engine::countCartons(top), 16);
+    engine_test::expectSamePlan(engine::buildOneCutPlan(space, &task), engine::concatBlocks(bottom, top));
+}
+
+TEST(BuildCutPlans, LevelThreePlanThatHoldsTheDeeperBound) {
+    // Bounds 69 and 70 at levels 3 and 4, but the level-3 plan already holds 70 cartons.
+    T task(450, 150, 350, false, 2600, 3200, 17100, false);
+    const St space(0, 0, 0, 2000, 950, 950);
+    const Plan one_cut = engine::buildOneCutPlan(space, &task);
+    EXPECT_EQ(engine::countCartons(one_cut), 70);
+    engine_test::expectSamePlan(engine::buildTwoCutPlan(space, &task), one_cut);
+}
+
+TEST(BuildCutPlans, DefaultSpaceUprightIsTheTwoBlockPlan) {
+    // Bounds 272, 288, 288, 288: no cut beats two blocks.
+    T task(685, 548, 489, true, 2600, 3200, 17100, false);
+    const Plan two_block = engine::buildTwoBlockPlan(kDefaultSpace, &task);
+    EXPECT_EQ(engine::countCartons(two_block), 288);
+    engine_test::expectSamePlan(engine::buildOneCutPlan(kDefaultSpace, &task), two_block);
+    engine_test::expectSamePlan(engine::buildTwoCutPlan(kDefaultSpace, &task), two_block);
+}
+
+struct SmallCase {
+    const char* name;
+    std::int16_t length, width, height;
+    bool upright;
+    St space;
+    std::vector<engine_test::BlockRow> blocks;
+};
+
+TEST(BuildCutPlans, EmptyAndSingleGridSpaces) {
+    const SmallCase cases[] = {
+        {"not one carton fits", 200, 50, 50, false, St(0, 0, 0, 100, 100, 100), {}},
+        {"not one upright carton fits", 100, 100, 300, true, St(0, 0, 0, 1000, 200, 1000), {}},
+        {"one grid is as good as any cut", 100, 100, 100, false, St(0, 0, 0, 300, 300, 300),
+         {{Nt(3, 3, 3), St(0, 0, 0, 300, 300, 300)}}},
+        {"one grid at the low corner of an offset space", 100, 100, 100, true,
+         St(50, 60, 70, 400, 280, 390), {{Nt(3, 2, 3), St(50, 60, 70, 350, 260, 370)}}},
+    };
+    for (const SmallCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        T task(c.length, c.width, c.height, c.upright, 2600, 3200, 17100, false);
+        engine_test::expectBlocks(engine::buildOneCutPlan(c.space, &task), c.blocks);
+        engine_test::expectBlocks(engine::buildTwoCutPlan(c.space, &task), c.blocks);
+        for (int depth : {3, 4}) {
+            task.depth = depth;
+            engine_test::expectBlocks(engine::searchBestPlan(c.space, &task), c.blocks);
+        }
+    }
+}
+
+TEST(SearchBestPlan, NoSearchGivesNoPlan) {
+    T task(685, 548, 489, false, 2600, 3200, 17100, true);
+    EXPECT_TRUE(engine::searchBestPlan(kDefaultSpace, &task).empty());
+}
+
+}  // namespace
