@@ -1,9 +1,11 @@
-// The OpenGL widget of a 3D form: draws the visible objects under a scene root.
+// The OpenGL widget of a 3D form: draws the visible objects under a scene root through the
+// form's camera. Asks for an OpenGL 3.3 core context with a depth buffer and multisampling.
 #pragma once
 
 #include <QOpenGLWidget>
 
 #include "toolkit/camera_light.h"
+#include "toolkit/scene_renderer.h"
 
 class SceneViewport : public QOpenGLWidget {
     Q_OBJECT
@@ -17,6 +19,9 @@ protected:
     void paintGL() override;
 
 private:
+    void releaseGL();
+
     const TFmxObject& root_;
     const ObjectLink<TCamera>& camera_;
+    SceneRenderer renderer_;
 };

@@ -1,0 +1,186 @@
+#include <cmath>
+#include <functional>
+#include <numbers>
+
+#include <QDir>
+#include <QImage>
+#include <QOpenGLWidget>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+#include "toolkit/form3d.h"
+#include "toolkit/mesh.h"
+
+namespace {
+
+constexpr int kViewWidth = 640;
+constexpr int kViewHeight = 480;
+constexpr float kCameraDistance = 30;
+
+// A form with a camera straight in front of the origin, looking along +Z.
+class ViewportTest : public testing::Test {
+protected:
+    ViewportTest() {
+        form.resize(kViewWidth, kViewHeight);
+        auto* camera = new TCamera(form.sceneRoot());
+        camera->setParent(form.sceneRoot());
+        camera->Position.Z = -kCameraDistance;
+        form.Camera = camera;
+        light = new TLight(form.sceneRoot());
+        light->setParent(form.sceneRoot());
+        form.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
+    }
+
+    template <typename Shape>
+    Shape* add(float x, float y, float size, TFmxObject* parent = nullptr) {
+        auto* shape = new Shape(form.sceneRoot());
+        shape->setParent(parent ? parent : form.sceneRoot());
+        shape->Position = {x, y, 0};
+        shape->Width = shape->Height = shape->Depth = size;
+        return shape;
+    }
+
+    TColorMaterialSource* colour(TAlphaColor color) {
+        auto* material = new TColorMaterialSource(form.sceneRoot());
+        material->Color = color;
+        return material;
+    }
+
+    QImage grab(const char* name) {
+        const QImage image = form.viewport()->grabFramebuffer();
+        const QString folder = qEnvironmentVariable("TOOLKIT_SCREENSHOT_DIR");
+        if (!folder.isEmpty() && QDir().mkpath(folder)) {
+            image.save(folder + "/" + name + ".png");
+        }
+        return image;
+    }
+
+    // Where a point of the plane z = 0 lands in the picture.
+    static QPoint pixelOf(float x, float y) {
+        const double units_per_half_height =
+            kCameraDistance * std::tan(22.5 * std::numbers::pi / 180);
+        const double pixels_per_unit = (kViewHeight / 2.0) / units_per_half_height;
+        return QPoint(static_cast<int>(std::lround(kViewWidth / 2.0 + x * pixels_per_unit)),
+                      static_cast<int>(std::lround(kViewHeight / 2.0 + y * pixels_per_unit)));
+    }
+
+    TForm3D form;
+    TLight* light;
+};
+
+bool isWhite(QRgb c) { return qRed(c) > 240 && qGreen(c) > 240 && qBlue(c) > 240; }
+bool isRed(QRgb c) { return qRed(c) > 150 && qGreen(c) < 100 && qBlue(c) < 100; }
+bool isGreen(QRgb c) { return qGreen(c) > 100 && qRed(c) < 60 && qBlue(c) < 60; }
+bool isBlue(QRgb c) { return qBlue(c) > 120 && qRed(c) < qBlue(c) / 2 && qGreen(c) < qBlue(c); }
+bool isMagenta(QRgb c) { return qRed(c) > 150 && qBlue(c) > 150 && qGreen(c) < 80; }
+bool isDark(QRgb c) { return qRed(c) < 90 && qGreen(c) < 90 && qBlue(c) < 90; }
+bool isYellow(QRgb c) { return qRed(c) > 150 && qGreen(c) > 150 && qBlue(c) < 80; }
+
+int countPixels(const QImage& image, QRect area, const std::function<bool(QRgb)>& wanted) {
+    int count = 0;
+    area = area.intersected(image.rect());
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) count += wanted(image.pixel(x, y));
+    }
+    return count;
+}
+
+QRect around(QPoint centre, int half) {
+    return QRect(centre - QPoint(half, half), centre + QPoint(half, half));
+}
+
+TEST_F(ViewportTest, EachObjectIsDrawnWhereItsPositionPutsIt) {
+    auto* wire = add<TStrokeCube>(-10, -6, 6);
+    wire->Color = 0xFFFF0000;
+    auto* solid = add<TCube>(0, -6, 5);
+    auto* blue = new TLightMaterialSource(form.sceneRoot());
+    blue->Diffuse = 0xFF2040C0;
+    blue->Ambient = 0xFF101840;
+    solid->MaterialSource = blue;
+    auto* cone = add<TCone>(10, -6, 5);
+    cone->MaterialSource = colour(0xFF00A000);
+    auto* text = add<TText3D>(-10, 6, 1);
+    text->Width = 6;
+    text->Height = 3;
+    text->Text = "888";
+    text->Font.Size = 2.5f;
+    text->MaterialSource = colour(0xFF000000);
+    // The mesh lies in a wide parent's frame: the parent moves it but never scales it.
+    auto* holder = add<TControl3D>(-3, 6, 10);
+    auto* mesh = add<TMesh>(0, 0, 1, holder);
+    mesh->WrapMode = TMeshWrapMode::Original;
+    mesh->TwoSide = true;
+    mesh->Data.Points = "1 -2 0, 5 -2 0, 5 2 0, 1 2 0";
+    mesh->Data.TriangleIndices = "0 1 2, 0 2 3";
+    mesh->MaterialSource = colour(0xFFC000C0);
+    // A hidden object hides its children too.
+    auto* hidden = add<TCube>(10, 6, 3);
+    hidden->MaterialSource = colour(0xFFE0E000);
+    hidden->Visible = false;
+    add<TCube>(0, 0, 2, hidden)->MaterialSource = colour(0xFFE0E000);
+
+    const QImage image = grab("objects");
+
+    SCOPED_TRACE("wire box: its edges, nothing inside");
+    const QPoint wire_centre = pixelOf(-10, -6);
+    const int wire_half = pixelOf(-7, -6).x() - wire_centre.x();
+    EXPECT_GT(countPixels(image, around(wire_centre, wire_half + 12), isRed), 4 * wire_half);
+    EXPECT_TRUE(isWhite(image.pixel(wire_centre)));
+    EXPECT_TRUE(isBlue(image.pixel(pixelOf(0, -6))));
+    SCOPED_TRACE("cone: apex up, base down");
+    EXPECT_TRUE(isGreen(image.pixel(pixelOf(10, -6))));
+    EXPECT_TRUE(isGreen(image.pixel(pixelOf(8.2f, -4))));
+    EXPECT_TRUE(isWhite(image.pixel(pixelOf(8.2f, -8))));
+    EXPECT_GT(countPixels(image, around(pixelOf(-10, 6), 40), isDark), 100);
+    EXPECT_TRUE(isMagenta(image.pixel(pixelOf(0, 6))));
+    EXPECT_TRUE(isWhite(image.pixel(pixelOf(4, 6))));
+    EXPECT_EQ(countPixels(image, image.rect(), isYellow), 0);
+}
+
+TEST_F(ViewportTest, TurnsFollowTheRightHandRules) {
+    struct Case {
+        const char* name;
+        TPosition3D angles;
+        float apex_x;  // where the apex points, in units from the centre
+        float apex_y;
+    };
+    const Case cases[] = {
+        {"unturned: apex at -Y, up", {0, 0, 0}, 0, -3},
+        {"90 about Z: -Y toward +X", {0, 0, 90}, 3, 0},
+        {"270 about Z: toward -X", {0, 0, 270}, -3, 0},
+        {"180 about Z: toward +Y", {0, 0, 180}, 0, 3},
+    };
+    auto* cone = add<TCone>(0, 0, 1);
+    cone->Width = cone->Depth = 3;
+    cone->Height = 6;
+    cone->MaterialSource = colour(0xFF00A000);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        cone->RotationAngle = c.angles;
+        const QImage image = form.viewport()->grabFramebuffer();
+        // Near the apex the cone is thin; near the base, as far the other way, it is wide.
+        const int near_apex = countPixels(image, around(pixelOf(0.8f * c.apex_x, 0.8f * c.apex_y), 12), isGreen);
+        const int near_base = countPixels(image, around(pixelOf(-0.8f * c.apex_x, -0.8f * c.apex_y), 12), isGreen);
+        EXPECT_GT(near_base, 2 * near_apex + 100);
+    }
+}
+
+TEST_F(ViewportTest, LightMaterialsAreShadedByTheLight) {
+    auto* cube = add<TCube>(0, 0, 6);
+    auto* material = new TLightMaterialSource(form.sceneRoot());
+    material->Diffuse = 0xFFC0C0C0;
+    material->Ambient = 0xFF202020;
+    material->Specular = 0xFF000000;
+    cube->MaterialSource = material;
+
+    // Shining along +Z onto the face that looks at the camera, then turned away from it.
+    const QRgb facing = form.viewport()->grabFramebuffer().pixel(pixelOf(0, 0));
+    light->RotationAngle.Y = 180;
+    const QRgb away = form.viewport()->grabFramebuffer().pixel(pixelOf(0, 0));
+
+    EXPECT_GT(qGray(facing), 200);
+    EXPECT_LT(qGray(away), 50);
+}
+
+}  // namespace

@@ -1,0 +1,101 @@
+#include "toolkit/scene_shaders.h"
+
+namespace {
+
+const char* const kVertexShader = R"(
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec3 a_normal;
+layout(location = 2) in vec2 a_texcoord;
+layout(location = 3) in mat4 a_model;
+layout(location = 7) in mat3 a_normal_matrix;
+layout(location = 10) in vec4 a_ambient;
+layout(location = 11) in vec4 a_diffuse;
+layout(location = 12) in vec4 a_specular;
+layout(location = 13) in vec4 a_emissive;
+layout(location = 14) in vec2 a_shading;
+
+uniform mat4 u_view_projection;
+
+out vec3 v_position;
+out vec3 v_normal;
+out vec2 v_texcoord;
+flat out vec3 v_ambient;
+flat out vec3 v_diffuse;
+flat out vec3 v_specular;
+flat out vec3 v_emissive;
+flat out vec2 v_shading;
+
+void main() {
+    vec4 position = a_model * vec4(a_position, 1.0);
+    v_position = position.xyz;
+    v_normal = a_normal_matrix * a_normal;
+    v_texcoord = a_texcoord;
+    v_ambient = a_ambient.rgb;
+    v_diffuse = a_diffuse.rgb;
+    v_specular = a_specular.rgb;
+    v_emissive = a_emissive.rgb;
+    v_shading = a_shading;
+    gl_Position = u_view_projection * position;
+}
+)";
+
+const char* const kFragmentShader = R"(
+in vec3 v_position;
+in vec3 v_normal;
+in vec2 v_texcoord;
+flat in vec3 v_ambient;
+flat in vec3 v_diffuse;
+flat in vec3 v_specular;
+flat in vec3 v_emissive;
+flat in vec2 v_shading;
+
+uniform vec3 u_eye;
+uniform bool u_has_light;
+uniform vec3 u_light_direction;
+uniform vec3 u_light_color;
+uniform bool u_textured;
+uniform sampler2D u_texture;
+
+out vec4 out_color;
+
+// The normal turned toward the viewer, so that both sides of a surface are lit alike.
+// A vertex given without a normal takes its triangle's own.
+vec3 visibleNormal(vec3 to_eye) {
+    vec3 normal = length(v_normal) > 1e-6 ? normalize(v_normal)
+                                          : normalize(cross(dFdx(v_position), dFdy(v_position)));
+    return dot(normal, to_eye) < 0.0 ? -normal : normal;
+}
+
+vec3 phong() {
+    vec3 to_eye = normalize(u_eye - v_position);
+    vec3 normal = visibleNormal(to_eye);
+    vec3 color = v_emissive + v_ambient;
+    if (!u_has_light) return color;
+    vec3 to_light = -u_light_direction;
+    float lambert = max(dot(normal, to_light), 0.0);
+    color += v_diffuse * u_light_color * lambert;
+    if (lambert > 0.0) {
+        float highlight = max(dot(reflect(-to_light, normal), to_eye), 0.0);
+        color += v_specular * u_light_color * pow(highlight, max(v_shading.x, 1.0));
+    }
+    return color;
+}
+
+void main() {
+    float alpha = 1.0;
+    if (u_textured) {
+        alpha = texture(u_texture, v_texcoord).a;
+        if (alpha < 0.02) discard;
+    }
+    vec3 color = v_shading.y > 0.5 ? phong() : v_emissive;
+    out_color = vec4(min(color, vec3(1.0)), alpha);
+}
+)";
+
+}  // namespace
+
+QByteArray shaderSource(ShaderStage stage, bool gles) {
+    QByteArray source = gles ? "#version 300 es\nprecision highp float;\n" : "#version 330 core\n";
+    source += stage == ShaderStage::Vertex ? kVertexShader : kFragmentShader;
+    return source;
+}
