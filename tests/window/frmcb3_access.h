@@ -1,0 +1,61 @@
+// Test access to the main window's private state, and a fixture with a fresh window.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <memory>
+
+#include "engine/plan.h"
+#include "window/frmcb3d.h"
+
+struct FrmCB3TestAccess {
+    static const engine::Plan& plan(const TFrmCB3& w) { return w.plan; }
+    static engine::Plan& editPlan(TFrmCB3& w) { return w.plan; }
+    static engine::T* task(const TFrmCB3& w) { return w.task.get(); }
+    static engine::Kt* request(const TFrmCB3& w) { return w.request.get(); }
+    static engine::St* space(const TFrmCB3& w) { return w.space.get(); }
+    static bool wholeContainer(const TFrmCB3& w) { return w.wholeContainer; }
+    static std::uint16_t number(const TFrmCB3& w) { return w.number; }
+    static std::uint16_t maxNumber(const TFrmCB3& w) { return w.maxNumber; }
+    static const std::vector<TCube*>& blockCubes(const TFrmCB3& w) { return w.blockCubes; }
+    static const std::vector<TStrokeCube*>& gridLines(const TFrmCB3& w) { return w.gridLines; }
+    static const std::vector<TCube*>& dimBars(const TFrmCB3& w) { return w.dimBars; }
+    static const std::vector<TCone*>& dimArrows(const TFrmCB3& w) { return w.dimArrows; }
+    static const std::vector<TText3D*>& dimTexts(const TFrmCB3& w) { return w.dimTexts; }
+    static void buildScene(TFrmCB3& w) { w.buildScene(); }
+    static void showPlan(TFrmCB3& w) { w.showPlan(); }
+    static float sceneCentreX(const TFrmCB3& w, engine::St b) { return w.sceneCentreX(b); }
+    static float sceneCentreY(const TFrmCB3& w, engine::St b) { return w.sceneCentreY(b); }
+    static float sceneCentreZ(const TFrmCB3& w, engine::St b) { return w.sceneCentreZ(b); }
+};
+
+using Access = FrmCB3TestAccess;
+
+// A program path that starts the window in English, and one that starts it in Chinese.
+inline const QString kEnglishPath = QStringLiteral("/opt/CUBELLO/bin/loader");
+inline const QString kChinesePath = QStringLiteral("/opt/vantor/bin/loader");
+
+// A fresh main window per test, started in English unless a test makes its own.
+class MainWindowTest : public testing::Test {
+protected:
+    std::unique_ptr<TFrmCB3> window = std::make_unique<TFrmCB3>(nullptr, kEnglishPath);
+    TFrmCB3& w = *window;
+};
+
+// The three carton sides, typed one after the other as a user does.
+inline void typeCarton(TFrmCB3& w, int length, int width, int height) {
+    w.nbxCartonLength->setValue(length);
+    w.nbxCartonWidth->setValue(width);
+    w.nbxCartonHeight->setValue(height);
+}
+
+inline void expectSamePlan(const engine::Plan& actual, const engine::Plan& expected) {
+    ASSERT_EQ(actual.size(), expected.size());
+    for (std::size_t i = 0; i < actual.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(actual[i].counts, expected[i].counts);
+        EXPECT_EQ(actual[i].region, expected[i].region);
+        EXPECT_EQ(actual[i].orientation, expected[i].orientation);
+    }
+}

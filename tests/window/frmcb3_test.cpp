@@ -1,0 +1,348 @@
+// The main window driven as a user drives it: start-up, languages, the number rule, the input
+// limits, the block list, the loading side and the help page.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QTest>
+#include <QUrl>
+#include <QWheelEvent>
+
+#include "engine/quantity_plan.h"
+#include "engine/search.h"
+#include "tests/window/frmcb3_access.h"
+#include "window/block_label.h"
+#include "window/language_texts.h"
+
+namespace {
+
+struct LanguageTexts {
+    const char* caption;
+    const char* spaceGroup;
+    const char* cartonGroup;
+    const char* length;
+    const char* width;
+    const char* height;
+    const char* uprightOnly;
+    const char* deeperSearch;
+    const char* number;
+    const char* front;
+    const char* down;
+    const char* right;
+    const char* show;
+};
+
+const LanguageTexts kEnglish{"Cubello R7", "Space (mm)", "Carton (mm)", "Length", "Width", "Height",
+                             "Upright only", "Deeper search", "Number", "Front", "Down", "Right", "Show"};
+const LanguageTexts kChinese{"Vantor装箱 R7", "空间大小 (mm)", "纸箱尺寸 (mm)", "长", "宽", "高",
+                             "只平放", "增强搜索", "装箱数", "靠前", "靠下", "靠右", "显示"};
+
+void expectTexts(const TFrmCB3& w, const LanguageTexts& t) {
+    const auto u = [](const char* text) { return QString::fromUtf8(text); };
+    EXPECT_EQ(w.windowTitle(), u(t.caption));
+    EXPECT_EQ(w.GroupBox1->title(), u(t.spaceGroup));
+    EXPECT_EQ(w.GroupBox2->title(), u(t.cartonGroup));
+    EXPECT_EQ(w.Label2->text(), u(t.length));
+    EXPECT_EQ(w.Label3->text(), u(t.width));
+    EXPECT_EQ(w.Label4->text(), u(t.height));
+    EXPECT_EQ(w.Label6->text(), u(t.length));
+    EXPECT_EQ(w.Label7->text(), u(t.width));
+    EXPECT_EQ(w.Label8->text(), u(t.height));
+    EXPECT_EQ(w.cbxQu->text(), u(t.uprightOnly));
+    EXPECT_EQ(w.cbxDepth3->text(), u(t.deeperSearch));
+    EXPECT_EQ(w.Label9->text(), u(t.number));
+    EXPECT_EQ(w.rbnFRONT->text(), u(t.front));
+    EXPECT_EQ(w.rbnDOWN->text(), u(t.down));
+    EXPECT_EQ(w.rbnRIGHT->text(), u(t.right));
+    EXPECT_EQ(w.Label1->text(), u(t.show));
+    EXPECT_EQ(w.cbnHelp->text(), u("?"));
+}
+
+engine::Plan defaultWholeContainerPlan(engine::T* task) {
+    return engine::mergeBlocks(
+        engine::dropEmptyBlocks(engine::searchBestPlan(engine::St(0, 0, 0, 2337, 2388, 12014), task)));
+}
+
+TEST(StartUp, LanguageFollowsTheProgramPathAndTheDesignValuesAreSolved) {
+    struct Case {
+        const char* name;
+        QString path;
+        bool english;
+        const LanguageTexts& texts;
+    };
+    const Case cases[] = {
+        {"path with CUBELLO", kEnglishPath, true, kEnglish},
+        {"path without the word", kChinesePath, false, kChinese},
+    };
+    engine::T oracle_task(685, 548, 489, false, 2600, 3200, 17100, false);
+    const engine::Plan expected = defaultWholeContainerPlan(&oracle_task);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TFrmCB3 w(nullptr, c.path);
+        EXPECT_EQ(w.Switch1->isChecked(), c.english);
+        expectTexts(w, c.texts);
+
+        expectSamePlan(Access::plan(w), expected);
+        EXPECT_TRUE(Access::wholeContainer(w));
+        EXPECT_EQ(Access::maxNumber(w), engine::countCartons(expected));
+        EXPECT_EQ(Access::number(w), engine::countCartons(expected));
+        EXPECT_EQ(w.nbxCartonNumber->value(), engine::countCartons(expected));
+        EXPECT_EQ(Access::task(w)->depth, 3);
+        EXPECT_TRUE(w.rbnFRONT->isHidden());
+        EXPECT_TRUE(w.rbnDOWN->isHidden());
+        EXPECT_TRUE(w.rbnRIGHT->isHidden());
+        EXPECT_TRUE(w.rbnDOWN->isChecked());
+    }
+}
+
+TEST_F(MainWindowTest, FormHoldsTheDesignLimitsAndDefaults) {
+    struct Box {
+        const char* name;
+        const QSpinBox* box;
+        int minimum, maximum;
+    };
+    const Box boxes[] = {
+        {"space length", w.nbxContainerLength, 0, 17100},
+        {"space width", w.nbxContainerWidth, 0, 2600},
+        {"space height", w.nbxContainerHeight, 0, 3200},
+        {"carton length", w.nbxCartonLength, 50, 20000},
+        {"carton width", w.nbxCartonWidth, 50, 20000},
+        {"carton height", w.nbxCartonHeight, 30, 20000},
+        {"number", w.nbxCartonNumber, 0, 60000},
+    };
+    for (const Box& b : boxes) {
+        SCOPED_TRACE(b.name);
+        EXPECT_EQ(b.box->minimum(), b.minimum);
+        EXPECT_EQ(b.box->maximum(), b.maximum);
+        EXPECT_FALSE(b.box->keyboardTracking());
+    }
+    EXPECT_EQ(w.nbxContainerLength->value(), 12014);
+    EXPECT_EQ(w.nbxContainerWidth->value(), 2337);
+    EXPECT_EQ(w.nbxContainerHeight->value(), 2388);
+    EXPECT_EQ(w.nbxCartonLength->value(), 685);
+    EXPECT_EQ(w.nbxCartonWidth->value(), 548);
+    EXPECT_EQ(w.nbxCartonHeight->value(), 489);
+    EXPECT_FALSE(w.cbxQu->isChecked());
+    EXPECT_FALSE(w.cbxDepth3->isChecked());
+    EXPECT_EQ(w.size(), QSize(1024, 768));
+    EXPECT_EQ(w.Layer3D1->width(), 270);
+    EXPECT_EQ(w.Panel1->size(), QSize(248, 565));
+}
+
+TEST_F(MainWindowTest, LanguageSwitchRelabelsAndReplacesANoticeWithoutSolving) {
+    w.nbxContainerWidth->setValue(0);
+    ASSERT_EQ(w.Label1->text(), formatLimitMessage(true, false));
+
+    w.Switch1->click();
+    expectTexts(w, kChinese);
+    EXPECT_TRUE(Access::plan(w).empty());
+    EXPECT_EQ(Access::maxNumber(w), 0);
+
+    w.Switch1->click();
+    expectTexts(w, kEnglish);
+}
+
+TEST_F(MainWindowTest, NumberZeroIsRejectedAndReturnsToWholeContainerMode) {
+    w.nbxCartonNumber->setValue(0);
+    EXPECT_EQ(w.Label1->text(), formatLimitMessage(true, false));
+    EXPECT_TRUE(Access::wholeContainer(w));
+    EXPECT_EQ(Access::maxNumber(w), 0);
+    EXPECT_TRUE(Access::plan(w).empty());
+    EXPECT_EQ(Access::task(w), nullptr);
+    EXPECT_EQ(Access::request(w), nullptr);
+    EXPECT_EQ(Access::space(w), nullptr);
+    EXPECT_TRUE(w.rbnDOWN->isHidden());
+    EXPECT_TRUE(w.qB0->isHidden());
+    EXPECT_EQ(w.nbxCartonNumber->value(), 0);
+
+    // Every solve checks the number, so the space sizes are refused as well while it is 0.
+    w.nbxContainerLength->setValue(12000);
+    EXPECT_EQ(w.Label1->text(), formatLimitMessage(true, false));
+    EXPECT_EQ(w.nbxContainerLength->value(), 12000);
+}
+
+TEST_F(MainWindowTest, NumberAboveTheWholeContainerCountIsSetBackAndSolvedInCountMode) {
+    const int whole = Access::maxNumber(w);
+    ASSERT_GT(whole, 100);
+
+    w.nbxCartonNumber->setValue(whole + 50);
+    EXPECT_EQ(w.nbxCartonNumber->value(), whole);
+    EXPECT_FALSE(Access::wholeContainer(w));
+    EXPECT_EQ(Access::request(w)->number, whole);
+    EXPECT_EQ(engine::countCartons(Access::plan(w)), whole);
+    EXPECT_FALSE(w.rbnDOWN->isHidden());
+
+    w.nbxCartonNumber->setValue(whole - 40);
+    EXPECT_EQ(engine::countCartons(Access::plan(w)), whole - 40);
+    // A count-mode solve keeps the cap of the last whole-container plan.
+    EXPECT_EQ(Access::maxNumber(w), whole);
+    EXPECT_EQ(w.Label1->text(), QStringLiteral("Show"));
+}
+
+TEST_F(MainWindowTest, TypedNumberCountsWhenConfirmed) {
+    w.nbxCartonNumber->setFocus();
+    w.nbxCartonNumber->selectAll();
+    QTest::keyClicks(w.nbxCartonNumber, QStringLiteral("120"));
+    EXPECT_TRUE(Access::wholeContainer(w));
+    QTest::keyClick(w.nbxCartonNumber, Qt::Key_Return);
+    EXPECT_FALSE(Access::wholeContainer(w));
+    EXPECT_EQ(engine::countCartons(Access::plan(w)), 120);
+}
+
+TEST_F(MainWindowTest, NoCapAfterARejection) {
+    const int whole = Access::maxNumber(w);
+    w.nbxCartonNumber->setValue(0);
+    ASSERT_EQ(Access::maxNumber(w), 0);
+
+    w.nbxCartonNumber->setValue(whole + 50);
+    EXPECT_EQ(w.nbxCartonNumber->value(), whole + 50);
+    EXPECT_FALSE(Access::wholeContainer(w));
+    EXPECT_EQ(Access::request(w)->number, whole + 50);
+    // The engine gives the fullest plan it finds for a request beyond the space.
+    EXPECT_LE(engine::countCartons(Access::plan(w)), whole + 50);
+}
+
+TEST_F(MainWindowTest, SizeOrUprightChangeReturnsToWholeContainerModeAndDepthKeepsTheMode) {
+    w.nbxCartonNumber->setValue(100);
+    ASSERT_FALSE(Access::wholeContainer(w));
+
+    w.cbxDepth3->setChecked(true);
+    EXPECT_FALSE(Access::wholeContainer(w));
+    EXPECT_EQ(Access::task(w)->depth, 4);
+    EXPECT_EQ(engine::countCartons(Access::plan(w)), 100);
+
+    w.cbxQu->setChecked(true);
+    EXPECT_TRUE(Access::wholeContainer(w));
+    EXPECT_TRUE(Access::task(w)->upright);
+    EXPECT_EQ(w.nbxCartonNumber->value(), Access::maxNumber(w));
+    EXPECT_TRUE(w.rbnFRONT->isHidden());
+}
+
+TEST_F(MainWindowTest, CountLimitRefusesA90MillimetreCubeAndAcceptsA100MillimetreCube) {
+    typeCarton(w, 90, 90, 90);
+    EXPECT_EQ(w.Label1->text(), formatLimitMessage(true, true));
+    EXPECT_EQ(Access::maxNumber(w), 0);
+    EXPECT_TRUE(w.qB0->isHidden());
+
+    w.Switch1->click();
+    w.nbxCartonLength->setValue(91);
+    EXPECT_EQ(w.Label1->text(), formatLimitMessage(false, true));
+
+    typeCarton(w, 100, 100, 100);
+    EXPECT_EQ(w.Label1->text(), QString::fromUtf8("显示"));
+    // 23 x 23 x 120 cartons: more than the number box holds. The box stops at its maximum, and
+    // that write starts no solve.
+    EXPECT_EQ(Access::maxNumber(w), 63480);
+    EXPECT_EQ(Access::number(w), 63480);
+    EXPECT_EQ(w.nbxCartonNumber->value(), 60000);
+    EXPECT_TRUE(Access::wholeContainer(w));
+}
+
+TEST_F(MainWindowTest, RejectedSpaceKeepsTheOutlineOfTheLastAcceptedSpace) {
+    w.nbxContainerWidth->setValue(0);
+    EXPECT_EQ(w.Label1->text(), formatLimitMessage(true, false));
+    EXPECT_TRUE(Access::blockCubes(w).empty());
+    EXPECT_FLOAT_EQ(w.scbContainer->Depth, 23.37f);
+    EXPECT_EQ(w.nbxContainerWidth->value(), 0);
+}
+
+void expectBlockList(const TFrmCB3& w, const engine::Plan& plan) {
+    const QCheckBox* boxes[] = {w.qB0, w.qB1, w.qB2, w.qB3, w.qB4, w.qB5, w.qB6, w.qB7, w.qB8, w.qB9};
+    for (std::size_t i = 0; i < 10; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(boxes[i]->isHidden(), i >= plan.size());
+        if (i < plan.size()) {
+            EXPECT_TRUE(boxes[i]->isChecked());
+            EXPECT_EQ(boxes[i]->text(), formatBlockLabel(plan[i]));
+        }
+    }
+}
+
+TEST_F(MainWindowTest, BlockListShowsOneTickedBoxPerBlock) {
+    expectBlockList(w, Access::plan(w));
+    EXPECT_FALSE(Access::plan(w).empty());
+
+    // No orientation of this carton fits the space's width: an accepted, empty plan.
+    typeCarton(w, 3000, 3000, 3000);
+    EXPECT_EQ(w.Label1->text(), QStringLiteral("Show"));
+    ASSERT_TRUE(Access::plan(w).empty());
+    expectBlockList(w, Access::plan(w));
+}
+
+TEST_F(MainWindowTest, BlockListOfThreeBlocksHidesTheOtherBoxes) {
+    FAIL() << "inputs of a three-block plan to be chosen";
+}
+
+TEST_F(MainWindowTest, LoadingSideChoosesTheOrderGivenToTheQuantityPlan) {
+    w.nbxCartonNumber->setValue(100);
+    struct Case {
+        const char* name;
+        QRadioButton* button;
+        engine::FaceCode d1, d2, d3;
+    };
+    const Case cases[] = {
+        {"front", w.rbnFRONT, 1, 5, 3},
+        {"right", w.rbnRIGHT, 3, 5, 1},
+        {"down", w.rbnDOWN, 5, 1, 3},
+    };
+    std::vector<engine::Plan> plans;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        w.nbxContainerLength->setFocus();
+        c.button->click();
+        EXPECT_EQ(w.focusWidget(), w.nbxCartonNumber);
+        EXPECT_FALSE(Access::wholeContainer(w));
+        engine::St space = *Access::space(w);
+        const engine::Plan expected = engine::mergeBlocks(engine::dropEmptyBlocks(
+            engine::buildQuantityPlan(space, Access::request(w), c.d1, c.d2, c.d3)));
+        expectSamePlan(Access::plan(w), expected);
+        plans.push_back(Access::plan(w));
+    }
+    // The three sides give three different plans, so the comparison above tells them apart.
+    EXPECT_NE(plans[0][0].region, plans[1][0].region);
+    EXPECT_NE(plans[0][0].region, plans[2][0].region);
+    EXPECT_NE(plans[1][0].region, plans[2][0].region);
+}
+
+class UrlRecorder : public QObject {
+    Q_OBJECT
+
+public:
+    QList<QUrl> urls;
+
+public slots:
+    void open(const QUrl& url) { urls.append(url); }
+};
+
+TEST_F(MainWindowTest, HelpButtonOpensThePageOfTheLanguage) {
+    UrlRecorder recorder;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &recorder, "open");
+    QTest::mouseClick(w.cbnHelp, Qt::LeftButton);
+    w.Switch1->click();
+    QTest::mouseClick(w.cbnHelp, Qt::LeftButton);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+
+    ASSERT_EQ(recorder.urls.size(), 2);
+    EXPECT_EQ(recorder.urls[0].path(), QStringLiteral("/cb30be/"));
+    EXPECT_EQ(recorder.urls[1].path(), QStringLiteral("/cb30bc/"));
+    EXPECT_EQ(recorder.urls[0].host(), recorder.urls[1].host());
+}
+
+TEST_F(MainWindowTest, WheelOverTheNumberBoxGivesItTheFocus) {
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    w.activateWindow();
+    w.nbxContainerLength->setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_FALSE(w.nbxCartonNumber->hasFocus());
+
+    const QPointF centre = w.nbxCartonNumber->rect().center();
+    QWheelEvent wheel(centre, w.nbxCartonNumber->mapToGlobal(centre), QPoint(), QPoint(0, 120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w.nbxCartonNumber, &wheel);
+    EXPECT_TRUE(w.nbxCartonNumber->hasFocus());
+}
+
+}  // namespace
+
+#include "frmcb3_test.moc"

@@ -1,0 +1,62 @@
+// What the viewport shows of the default plan, in both languages. The pictures are saved in
+// $CUBELLO_SCREENSHOT_DIR when it is set, for a person to look at.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <QOpenGLWidget>
+#include <QTest>
+
+#include "tests/window/frmcb3_access.h"
+
+namespace {
+
+bool isNear(QRgb pixel, QRgb colour, int tolerance) {
+    return std::abs(qRed(pixel) - qRed(colour)) <= tolerance &&
+           std::abs(qGreen(pixel) - qGreen(colour)) <= tolerance &&
+           std::abs(qBlue(pixel) - qBlue(colour)) <= tolerance;
+}
+
+int countPixels(const QImage& image, QRgb colour, int tolerance) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            count += isNear(image.pixel(x, y), colour, tolerance) ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+void saveForReview(const QImage& image, const QString& name) {
+    const QString dir = qEnvironmentVariable("CUBELLO_SCREENSHOT_DIR");
+    if (!dir.isEmpty() && QDir().mkpath(dir)) {
+        image.save(dir + QStringLiteral("/") + name);
+    }
+}
+
+TEST(Screenshot, DefaultPlanShowsTheOutlineTheBlocksAndTheirGrid) {
+    struct Case {
+        const char* name;
+        QString path;
+        const char* file;
+    };
+    const Case cases[] = {
+        {"English", kEnglishPath, "default-english.png"},
+        {"Chinese", kChinesePath, "default-chinese.png"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TFrmCB3 w(nullptr, c.path);
+        w.showNormal();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        const QImage frame = w.viewport()->grabFramebuffer();
+        saveForReview(w.grab().toImage(), QString::fromLatin1(c.file));
+
+        // Outline red, lit block faces in the yellow material's hues, grid lines dark olive.
+        EXPECT_GT(countPixels(frame, qRgb(0xDC, 0x26, 0x26), 40), 200);
+        EXPECT_GT(countPixels(frame, qRgb(0xBF, 0xA6, 0x73), 60), 2000);
+        EXPECT_GT(countPixels(frame, qRgb(0x6F, 0x60, 0x43), 24), 200);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,6 @@
+#include "window/run_application.h"
+
+int main() {
+    useViewportSurfaceFormat();
+    return runApplication();
+}
