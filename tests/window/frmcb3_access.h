@@ -5,9 +5,13 @@
 
 #include <QString>
 #include <memory>
+#include <ostream>
 
 #include "engine/plan.h"
 #include "window/frmcb3d.h"
+
+// Readable QString values in failure messages.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 struct FrmCB3TestAccess {
     static const engine::Plan& plan(const TFrmCB3& w) { return w.plan; }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QOpenGLWidget>
 #include <QDesktopServices>
 #include <QTest>
 #include <QUrl>
@@ -125,8 +126,15 @@ TEST_F(MainWindowTest, FormHoldsTheDesignLimitsAndDefaults) {
     EXPECT_FALSE(w.cbxQu->isChecked());
     EXPECT_FALSE(w.cbxDepth3->isChecked());
     EXPECT_EQ(w.size(), QSize(1024, 768));
-    EXPECT_EQ(w.Layer3D1->width(), 270);
+
+    w.showNormal();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    const QRect layer = w.Layer3D1->geometry();
+    EXPECT_EQ(layer.width(), 270);
+    EXPECT_EQ(layer.height(), w.viewport()->height());
+    EXPECT_EQ(layer.right(), w.viewport()->width() - 1);
     EXPECT_EQ(w.Panel1->size(), QSize(248, 565));
+    EXPECT_EQ(w.Panel1->geometry().center(), w.Layer3D1->rect().center());
 }
 
 TEST_F(MainWindowTest, LanguageSwitchRelabelsAndReplacesANoticeWithoutSolving) {
@@ -258,19 +266,19 @@ void expectBlockList(const TFrmCB3& w, const engine::Plan& plan) {
     }
 }
 
-TEST_F(MainWindowTest, BlockListShowsOneTickedBoxPerBlock) {
+TEST_F(MainWindowTest, BlockListShowsOneTickedBoxPerBlockAndHidesTheRest) {
+    // The design values give a plan of three blocks.
+    ASSERT_EQ(Access::plan(w).size(), 3u);
     expectBlockList(w, Access::plan(w));
-    EXPECT_FALSE(Access::plan(w).empty());
+    EXPECT_EQ(w.qB0->text(), formatBlockLabel(Access::plan(w)[0]));
 
-    // No orientation of this carton fits the space's width: an accepted, empty plan.
-    typeCarton(w, 3000, 3000, 3000);
+    // No carton fits a space 100 mm high: an accepted, empty plan. Its total of 0 goes into the
+    // number box.
+    w.nbxContainerHeight->setValue(100);
     EXPECT_EQ(w.Label1->text(), QStringLiteral("Show"));
     ASSERT_TRUE(Access::plan(w).empty());
     expectBlockList(w, Access::plan(w));
-}
-
-TEST_F(MainWindowTest, BlockListOfThreeBlocksHidesTheOtherBoxes) {
-    FAIL() << "inputs of a three-block plan to be chosen";
+    EXPECT_EQ(w.nbxCartonNumber->value(), 0);
 }
 
 TEST_F(MainWindowTest, LoadingSideChoosesTheOrderGivenToTheQuantityPlan) {
