@@ -41,8 +41,8 @@ TEST(Screenshot, DefaultPlanShowsTheOutlineTheBlocksAndTheirGrid) {
         const char* file;
     };
     const Case cases[] = {
-        {"English", kEnglishPath, "default-english.png"},
         {"Chinese", kChinesePath, "default-chinese.png"},
+        {"English", kEnglishPath, "default-english.png"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
