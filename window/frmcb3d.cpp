@@ -192,40 +192,19 @@ void TFrmCB3::Form3DCreate() {
 
 void TFrmCB3::Form3DShow() { setWindowState(windowState() | Qt::WindowMaximized); }
 
-void TFrmCB3::nbxContainerLengthChange() {
+// A new size or upright rule starts again from the whole space.
+void TFrmCB3::recomputeWholeContainer() {
     wholeContainer = true;
     recompute();
 }
 
-void TFrmCB3::nbxContainerWidthChange() {
-    wholeContainer = true;
-    recompute();
-}
-
-void TFrmCB3::nbxContainerHeightChange() {
-    wholeContainer = true;
-    recompute();
-}
-
-void TFrmCB3::nbxCartonLengthChange() {
-    wholeContainer = true;
-    recompute();
-}
-
-void TFrmCB3::nbxCartonWidthChange() {
-    wholeContainer = true;
-    recompute();
-}
-
-void TFrmCB3::nbxCartonHeightChange() {
-    wholeContainer = true;
-    recompute();
-}
-
-void TFrmCB3::cbxQuChange() {
-    wholeContainer = true;
-    recompute();
-}
+void TFrmCB3::nbxContainerLengthChange() { recomputeWholeContainer(); }
+void TFrmCB3::nbxContainerWidthChange() { recomputeWholeContainer(); }
+void TFrmCB3::nbxContainerHeightChange() { recomputeWholeContainer(); }
+void TFrmCB3::nbxCartonLengthChange() { recomputeWholeContainer(); }
+void TFrmCB3::nbxCartonWidthChange() { recomputeWholeContainer(); }
+void TFrmCB3::nbxCartonHeightChange() { recomputeWholeContainer(); }
+void TFrmCB3::cbxQuChange() { recomputeWholeContainer(); }
 
 void TFrmCB3::cbxDepth3Change() { recompute(); }
 
@@ -259,20 +238,15 @@ void TFrmCB3::nbxCartonNumberMouseWheel() {
 void TFrmCB3::nbxCartonNumberMouseDown() {}
 void TFrmCB3::nbxCartonNumberMouseUp() {}
 
-void TFrmCB3::rbnFRONTChange() {
+// A new loading side solves in the current mode and hands the focus to the number.
+void TFrmCB3::recomputeForLoadingSide() {
     recompute();
     nbxCartonNumber->setFocus();
 }
 
-void TFrmCB3::rbnRIGHTChange() {
-    recompute();
-    nbxCartonNumber->setFocus();
-}
-
-void TFrmCB3::rbnDOWNChange() {
-    recompute();
-    nbxCartonNumber->setFocus();
-}
+void TFrmCB3::rbnFRONTChange() { recomputeForLoadingSide(); }
+void TFrmCB3::rbnRIGHTChange() { recomputeForLoadingSide(); }
+void TFrmCB3::rbnDOWNChange() { recomputeForLoadingSide(); }
 
 void TFrmCB3::qB0Change() { buildScene(); }
 void TFrmCB3::qB1Change() { buildScene(); }

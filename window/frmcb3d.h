@@ -107,6 +107,8 @@ private:
 
     // Solve driver.
     void recompute();
+    void recomputeWholeContainer();
+    void recomputeForLoadingSide();
     bool solvePlan();
     void clearPlan(int kind);
     void showPlan();

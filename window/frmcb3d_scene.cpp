@@ -80,6 +80,7 @@ void TFrmCB3::createAnnotationObjects() {
     createChildren(scbContainer, kDimTextCount, dimTexts);
 }
 
+// The count-mode dimension line is not drawn yet: its objects stay hidden in both modes.
 void TFrmCB3::layoutAnnotation() {
     for (TCube* bar : dimBars) {
         bar->Visible = false;
@@ -142,6 +143,7 @@ void TFrmCB3::addGridSlab(const engine::St& slab, float width, float height, flo
     gridLines.push_back(wire);
 }
 
+// The orientation marks are not drawn yet: a block carries none.
 void TFrmCB3::addBlockMarkers([[maybe_unused]] const engine::Bt& block) {}
 
 // The outline moves sideways in proportion to the camera's depth, so that zooming keeps it

@@ -53,13 +53,3 @@ inline void typeCarton(TFrmCB3& w, int length, int width, int height) {
     w.nbxCartonWidth->setValue(width);
     w.nbxCartonHeight->setValue(height);
 }
-
-inline void expectSamePlan(const engine::Plan& actual, const engine::Plan& expected) {
-    ASSERT_EQ(actual.size(), expected.size());
-    for (std::size_t i = 0; i < actual.size(); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(actual[i].counts, expected[i].counts);
-        EXPECT_EQ(actual[i].region, expected[i].region);
-        EXPECT_EQ(actual[i].orientation, expected[i].orientation);
-    }
-}

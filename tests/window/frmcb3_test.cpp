@@ -11,6 +11,7 @@
 
 #include "engine/quantity_plan.h"
 #include "engine/search.h"
+#include "tests/engine/plan_checks.h"
 #include "tests/window/frmcb3_access.h"
 #include "window/block_label.h"
 #include "window/language_texts.h"
@@ -75,15 +76,21 @@ TEST(StartUp, LanguageFollowsTheProgramPathAndTheDesignValuesAreSolved) {
         {"path with CUBELLO", kEnglishPath, true, kEnglish},
         {"path without the word", kChinesePath, false, kChinese},
     };
-    engine::T oracle_task(685, 548, 489, false, 2600, 3200, 17100, false);
-    const engine::Plan expected = defaultWholeContainerPlan(&oracle_task);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TFrmCB3 w(nullptr, c.path);
         EXPECT_EQ(w.Switch1->isChecked(), c.english);
         expectTexts(w, c.texts);
 
-        expectSamePlan(Access::plan(w), expected);
+        const engine::T* task = Access::task(w);
+        EXPECT_EQ(task->length, 685);
+        EXPECT_EQ(task->width, 548);
+        EXPECT_EQ(task->height, 489);
+        EXPECT_FALSE(task->upright);
+        EXPECT_FALSE(task->noSearch);
+        EXPECT_EQ(*Access::space(w), engine::St(0, 0, 0, 2337, 2388, 12014));
+        const engine::Plan expected = defaultWholeContainerPlan(Access::task(w));
+        engine_test::expectSamePlan(Access::plan(w), expected);
         EXPECT_TRUE(Access::wholeContainer(w));
         EXPECT_EQ(Access::maxNumber(w), engine::countCartons(expected));
         EXPECT_EQ(Access::number(w), engine::countCartons(expected));
@@ -303,7 +310,7 @@ TEST_F(MainWindowTest, LoadingSideChoosesTheOrderGivenToTheQuantityPlan) {
         engine::St space = *Access::space(w);
         const engine::Plan expected = engine::mergeBlocks(engine::dropEmptyBlocks(
             engine::buildQuantityPlan(space, Access::request(w), c.d1, c.d2, c.d3)));
-        expectSamePlan(Access::plan(w), expected);
+        engine_test::expectSamePlan(Access::plan(w), expected);
         plans.push_back(Access::plan(w));
     }
     // The three sides give three different plans, so the comparison above tells them apart.
