@@ -236,6 +236,7 @@ TEST_F(MainWindowTest, SizeOrUprightChangeReturnsToWholeContainerModeAndDepthKee
 TEST_F(MainWindowTest, CountLimitRefusesA90MillimetreCubeAndAcceptsA100MillimetreCube) {
     typeCarton(w, 90, 90, 90);
     EXPECT_EQ(w.Label1->text(), formatLimitMessage(true, true));
+    EXPECT_LE(w.Label1->heightForWidth(w.Label1->width()), w.Label1->height());
     EXPECT_EQ(Access::maxNumber(w), 0);
     EXPECT_TRUE(w.qB0->isHidden());
 

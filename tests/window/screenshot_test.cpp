@@ -1,5 +1,6 @@
-// What the viewport shows of the default plan, in both languages. The pictures are saved in
-// $CUBELLO_SCREENSHOT_DIR when it is set, for a person to look at.
+// What the viewport shows of the default plan, and how a limit notice sits on the side panel,
+// in both languages. The pictures are saved in $CUBELLO_SCREENSHOT_DIR when it is set, for a
+// person to look at.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -56,6 +57,11 @@ TEST(Screenshot, DefaultPlanShowsTheOutlineTheBlocksAndTheirGrid) {
         EXPECT_GT(countPixels(frame, qRgb(0xDC, 0x26, 0x26), 40), 200);
         EXPECT_GT(countPixels(frame, qRgb(0xBF, 0xA6, 0x73), 60), 2000);
         EXPECT_GT(countPixels(frame, qRgb(0x6F, 0x60, 0x43), 24), 200);
+
+        // A limit notice takes the block list's area, wrapped to fit.
+        w.nbxContainerWidth->setValue(0);
+        EXPECT_LE(w.Label1->heightForWidth(w.Label1->width()), w.Label1->height());
+        saveForReview(w.Panel1->grab().toImage(), QStringLiteral("notice-") + QString::fromLatin1(c.file));
     }
 }
 
