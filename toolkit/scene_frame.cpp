@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <limits>
-#include <utility>
+#include <functional>
+#include <unordered_map>
 
 namespace {
 
@@ -10,49 +11,64 @@ namespace {
 constexpr TAlphaColor kDefaultDiffuse = 0xFF9A9A9A;
 constexpr TAlphaColor kDefaultAmbient = 0xFF404040;
 
-std::array<float, 4> rgba(TAlphaColor color) {
-    auto channel = [color](int shift) { return static_cast<float>((color >> shift) & 0xFF) / 255; };
-    return {channel(16), channel(8), channel(0), channel(24)};
-}
-
 QVector3D rgb(TAlphaColor color) {
-    const auto c = rgba(color);
-    return {c[0], c[1], c[2]};
+    auto channel = [color](int shift) { return static_cast<float>((color >> shift) & 0xFF) / 255; };
+    return {channel(16), channel(8), channel(0)};
 }
 
-InstanceRecord placed(const QMatrix4x4& model) {
-    InstanceRecord record;
-    std::copy_n(model.constData(), 16, record.model.begin());
-    const QMatrix3x3 normal = model.normalMatrix();
-    std::copy_n(normal.constData(), 9, record.normal_matrix.begin());
-    return record;
+ModelMatrix modelOf(const QMatrix4x4& matrix) {
+    ModelMatrix model;
+    std::copy_n(matrix.constData(), 16, model.begin());
+    return model;
 }
 
-InstanceRecord flatColored(const QMatrix4x4& model, TAlphaColor color) {
-    InstanceRecord record = placed(model);
-    record.emissive = rgba(color);
-    return record;
+SurfaceLook flatLook(TAlphaColor color) {
+    SurfaceLook look;
+    look.base = rgb(color);
+    return look;
 }
 
-InstanceRecord withMaterial(const QMatrix4x4& model, const TMaterialSource* material) {
-    if (auto* color = dynamic_cast<const TColorMaterialSource*>(material)) {
-        return flatColored(model, color->Color);
-    }
-    InstanceRecord record = placed(model);
-    record.lit = 1;
+SurfaceLook lookOf(const TMaterialSource* material) {
+    if (auto* color = dynamic_cast<const TColorMaterialSource*>(material)) return flatLook(color->Color);
+    SurfaceLook look;
+    look.lit = true;
     if (auto* light = dynamic_cast<const TLightMaterialSource*>(material)) {
-        record.ambient = rgba(light->Ambient);
-        record.diffuse = rgba(light->Diffuse);
-        record.specular = rgba(light->Specular);
-        record.emissive = rgba(light->Emissive);
-        record.shininess = static_cast<float>(light->Shininess);
+        look.base = rgb(light->Emissive) + rgb(light->Ambient);
+        look.diffuse = rgb(light->Diffuse);
+        look.specular = rgb(light->Specular);
+        look.shininess = static_cast<float>(light->Shininess);
     } else {
-        record.ambient = rgba(kDefaultAmbient);
-        record.diffuse = rgba(kDefaultDiffuse);
-        record.emissive = rgba(TAlphaColors::Black);
+        look.base = rgb(kDefaultAmbient);
+        look.diffuse = rgb(kDefaultDiffuse);
     }
-    return record;
+    return look;
 }
+
+void combineHash(std::size_t& seed, std::size_t value) {
+    seed ^= value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2);
+}
+
+// The frame that a shape's placement is taken in: its parent's, or the scene's at the top.
+struct Group {
+    std::uint64_t id = 0;
+    QMatrix4x4 frame;
+};
+
+class Batcher {
+public:
+    explicit Batcher(std::vector<ShapeBatch>& batches) : batches_(batches) {}
+
+    void add(const Group& group, UnitShape shape, const SurfaceLook& look, const QMatrix4x4& model) {
+        const BatchKey key{group.id, shape, look};
+        auto [found, added] = index_.try_emplace(key, batches_.size());
+        if (added) batches_.push_back({key, group.frame, {}});
+        batches_[found->second].models.push_back(modelOf(model));
+    }
+
+private:
+    std::vector<ShapeBatch>& batches_;
+    std::unordered_map<BatchKey, std::size_t, BatchKeyHash> index_;
+};
 
 QMatrix4x4 sized(QMatrix4x4 frame, const TControl3D& control) {
     frame.scale(control.Width, control.Height, control.Depth);
@@ -79,19 +95,21 @@ QMatrix4x4 meshModel(const QMatrix4x4& frame, const TMesh& mesh) {
     return model;
 }
 
-void addControl(const TControl3D& control, const QMatrix4x4& frame, SceneFrame& scene) {
+// `local` places the control in its group's frame, `frame` in the scene.
+void addControl(const TControl3D& control, const Group& group, const QMatrix4x4& local,
+                const QMatrix4x4& frame, SceneFrame& scene, Batcher& batcher) {
     if (auto* wire = dynamic_cast<const TStrokeCube*>(&control)) {
-        scene.wires.push_back(flatColored(sized(frame, *wire), wire->Color));
+        batcher.add(group, UnitShape::WireCube, flatLook(wire->Color), sized(local, *wire));
     } else if (auto* mesh = dynamic_cast<const TMesh*>(&control)) {
-        scene.meshes.push_back({mesh, withMaterial(meshModel(frame, *mesh), mesh->MaterialSource)});
+        scene.meshes.push_back({mesh, lookOf(mesh->MaterialSource), modelOf(meshModel(frame, *mesh))});
     } else if (auto* text = dynamic_cast<const TText3D*>(&control)) {
         QMatrix4x4 model = frame;
         model.scale(text->Width, text->Height, 1);
-        scene.texts.push_back({text, withMaterial(model, text->MaterialSource)});
+        scene.texts.push_back({text, lookOf(text->MaterialSource), modelOf(model)});
     } else if (auto* cone = dynamic_cast<const TCone*>(&control)) {
-        scene.cones.push_back(withMaterial(sized(frame, *cone), cone->MaterialSource));
+        batcher.add(group, UnitShape::Cone, lookOf(cone->MaterialSource), sized(local, *cone));
     } else if (auto* cube = dynamic_cast<const TCube*>(&control)) {
-        scene.cubes.push_back(withMaterial(sized(frame, *cube), cube->MaterialSource));
+        batcher.add(group, UnitShape::Cube, lookOf(cube->MaterialSource), sized(local, *cube));
     } else if (auto* light = dynamic_cast<const TLight*>(&control); light && !scene.has_light) {
         scene.has_light = true;
         scene.light_direction = frame.mapVector(QVector3D(0, 0, 1)).normalized();
@@ -131,25 +149,47 @@ std::optional<QMatrix4x4> frameUnder(const TFmxObject& root, const TFmxObject& o
     return std::nullopt;
 }
 
+std::size_t BatchKeyHash::operator()(const BatchKey& key) const {
+    std::size_t seed = std::hash<std::uint64_t>()(key.group);
+    combineHash(seed, static_cast<std::size_t>(key.shape));
+    const SurfaceLook& look = key.look;
+    for (float value : {look.base.x(), look.base.y(), look.base.z(), look.diffuse.x(),
+                        look.diffuse.y(), look.diffuse.z(), look.specular.x(), look.specular.y(),
+                        look.specular.z(), look.shininess, look.lit ? 1.0f : 0.0f}) {
+        combineHash(seed, std::hash<float>()(value));
+    }
+    return seed;
+}
+
 SceneFrame collectScene(const TFmxObject& root, const TCamera* camera) {
     SceneFrame scene;
+    Batcher batcher(scene.batches);
     placeCamera(root, camera, scene);
+    struct Pending {
+        const TFmxObject* object;
+        Group group;
+    };
     // Depth first with an explicit stack, so that no nesting depth can exhaust the call stack.
-    std::vector<std::pair<const TFmxObject*, QMatrix4x4>> pending;
-    for (auto child = root.Children().rbegin(); child != root.Children().rend(); ++child) {
-        pending.emplace_back(*child, QMatrix4x4());
-    }
+    std::vector<Pending> pending;
+    auto pushChildren = [&pending](const TFmxObject& parent, const Group& group) {
+        for (auto child = parent.Children().rbegin(); child != parent.Children().rend(); ++child) {
+            pending.push_back({*child, group});
+        }
+    };
+    pushChildren(root, Group());
     while (!pending.empty()) {
-        auto [object, frame] = pending.back();
+        const Pending next = pending.back();
         pending.pop_back();
-        if (auto* control = dynamic_cast<const TControl3D*>(object)) {
-            if (!control->Visible) continue;
-            frame = frame * localFrame(*control);
-            addControl(*control, frame, scene);
+        auto* control = dynamic_cast<const TControl3D*>(next.object);
+        if (!control) {
+            pushChildren(*next.object, next.group);
+            continue;
         }
-        for (auto child = object->Children().rbegin(); child != object->Children().rend(); ++child) {
-            pending.emplace_back(*child, frame);
-        }
+        if (!control->Visible) continue;
+        const QMatrix4x4 local = localFrame(*control);
+        const Group own{control->id(), next.group.frame * local};
+        addControl(*control, next.group, local, own.frame, scene, batcher);
+        pushChildren(*control, own);
     }
     return scene;
 }

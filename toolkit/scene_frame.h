@@ -1,8 +1,11 @@
 // One frame's worth of what the viewport draws, gathered from the object tree without any
-// OpenGL: per-instance transforms and surface looks, grouped by the geometry they share.
+// OpenGL. Boxes, cones and wire boxes are batched by their parent, their unit shape and their
+// look, and placed in their parent's frame: turning a parent changes only that frame, so the
+// renderer can keep a batch's merged geometry as long as its shapes stay put in the parent.
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -11,30 +14,49 @@
 
 #include "toolkit/camera_light.h"
 #include "toolkit/mesh.h"
+#include "toolkit/shape_geometry.h"
 
-// The per-instance record as the vertex shader reads it; plain floats, no padding.
-struct InstanceRecord {
-    std::array<float, 16> model{};       // column-major, local unit shape -> scene
-    std::array<float, 9> normal_matrix{};  // column-major
-    std::array<float, 4> ambient{};
-    std::array<float, 4> diffuse{};
-    std::array<float, 4> specular{};
-    std::array<float, 4> emissive{};
+// How a surface takes the light. An unlit look is the flat colour `base`.
+struct SurfaceLook {
+    bool lit = false;
+    QVector3D base;  // emissive plus ambient
+    QVector3D diffuse;
+    QVector3D specular;
     float shininess = 0;
-    float lit = 0;  // 1: Phong shading; 0: emissive is the flat colour
+    friend bool operator==(const SurfaceLook&, const SurfaceLook&) = default;
 };
 
-// A mesh or a text: drawn with geometry of its own, and the record of its instance.
+enum class UnitShape { Cube, Cone, WireCube };
+
+struct BatchKey {
+    std::uint64_t group = 0;  // id of the parent; 0 for shapes at the top of the scene
+    UnitShape shape = UnitShape::Cube;
+    SurfaceLook look;
+    friend bool operator==(const BatchKey&, const BatchKey&) = default;
+};
+
+struct BatchKeyHash {
+    std::size_t operator()(const BatchKey& key) const;
+};
+
+// Shapes drawn together: `models` place the unit shape in the parent's frame, and
+// `group_frame` places the parent in the scene. The parent's frame never scales.
+struct ShapeBatch {
+    BatchKey key;
+    QMatrix4x4 group_frame;
+    std::vector<ModelMatrix> models;
+};
+
+// A mesh or a text: drawn with geometry of its own; `model` places it in the scene.
 template <typename Shape>
 struct SingleDraw {
     const Shape* shape;
-    InstanceRecord instance;
+    SurfaceLook look;
+    ModelMatrix model;
 };
 
 struct SceneFrame {
-    std::vector<InstanceRecord> cubes;
-    std::vector<InstanceRecord> cones;
-    std::vector<InstanceRecord> wires;
+    std::vector<ShapeBatch> batches;
     std::vector<SingleDraw<TMesh>> meshes;
     std::vector<SingleDraw<TText3D>> texts;
 

@@ -1,7 +1,5 @@
 #include "toolkit/scene_renderer.h"
 
-#include <cstddef>
-
 #include <QOpenGLContext>
 
 #include "toolkit/scene_shaders.h"
@@ -16,9 +14,22 @@ constexpr float kNearPlane = 1;
 constexpr float kFarPlane = 10000;
 
 constexpr GLsizei kVertexStride = kFloatsPerVertex * sizeof(float);
-constexpr GLsizei kInstanceStride = sizeof(InstanceRecord);
 
 const void* byteOffset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+
+QMatrix4x4 matrixOf(const ModelMatrix& model) { return QMatrix4x4(model.data()).transposed(); }
+
+const std::vector<float>& unitShape(UnitShape shape) {
+    static const std::vector<float> cube = unitCubeTriangles();
+    static const std::vector<float> cone = unitConeTriangles();
+    static const std::vector<float> edges = unitCubeEdges();
+    switch (shape) {
+        case UnitShape::Cube: return cube;
+        case UnitShape::Cone: return cone;
+        case UnitShape::WireCube: return edges;
+    }
+    return cube;
+}
 
 // Erases the entries that were not used since the last sweep and clears the mark of the rest.
 template <typename Cache, typename Release>
@@ -34,12 +45,20 @@ void sweep(Cache& cache, Release release) {
     }
 }
 
-template <typename Records>
-void append(std::vector<InstanceRecord>& all, const Records& singles) {
-    for (const auto& single : singles) all.push_back(single.instance);
+}  // namespace
+
+void SceneRenderer::Geometry::upload(const std::vector<float>& vertex_data) {
+    if (!vertices.isCreated()) vertices.create();
+    vertices.bind();
+    vertices.allocate(vertex_data.data(), static_cast<int>(vertex_data.size() * sizeof(float)));
+    count = static_cast<int>(vertex_data.size() / kFloatsPerVertex);
 }
 
-}  // namespace
+void SceneRenderer::Geometry::destroy() {
+    vertices.destroy();
+    indices.destroy();
+    count = 0;
+}
 
 SceneRenderer::SceneRenderer() = default;
 
@@ -59,25 +78,18 @@ bool SceneRenderer::initialize(QString& log) {
         return false;
     }
     vao_.create();
-    instances_.create();
-    instances_.setUsagePattern(QOpenGLBuffer::StreamDraw);
-    cube_ = upload(unitCubeTriangles());
-    cone_ = upload(unitConeTriangles());
-    edges_ = upload(unitCubeEdges());
-    quad_ = upload(unitQuadTriangles());
+    quad_.upload(unitQuadTriangles());
     ready_ = true;
     return true;
 }
 
 void SceneRenderer::release() {
-    for (auto& [id, mesh] : meshes_) {
-        mesh.geometry.vertices.destroy();
-        mesh.geometry.indices.destroy();
-    }
+    for (auto& [key, batch] : batches_) batch.geometry.destroy();
+    batches_.clear();
+    for (auto& [id, mesh] : meshes_) mesh.geometry.destroy();
     meshes_.clear();
     texts_.clear();
-    for (Geometry* shape : {&cube_, &cone_, &edges_, &quad_}) shape->vertices.destroy();
-    instances_.destroy();
+    quad_.destroy();
     vao_.destroy();
     program_.reset();
     ready_ = false;
@@ -91,29 +103,31 @@ void SceneRenderer::render(const SceneFrame& frame, QSize pixels) {
     glDepthFunc(GL_LEQUAL);
     QOpenGLVertexArrayObject::Binder bind_vao(&vao_);
     program_->bind();
-    setUniforms(frame, pixels);
-    uploadInstances(frame);
-    std::size_t first = 0;
-    draw(GL_TRIANGLES, cube_, first, frame.cubes.size());
-    first += frame.cubes.size();
-    draw(GL_TRIANGLES, cone_, first, frame.cones.size());
-    first += frame.cones.size();
-    draw(GL_LINES, edges_, first, frame.wires.size());
-    first += frame.wires.size();
-    drawMeshes(frame, first);
-    first += frame.meshes.size();
-    drawTexts(frame, first);
+    setFrameUniforms(frame, pixels);
+    glFrontFace(GL_CCW);
+    glCullFace(GL_BACK);
+    for (const ShapeBatch& batch : frame.batches) {
+        setLook(batch.key.look);
+        setModel(batch.group_frame);
+        // Boxes and cones are closed: their inner sides never show.
+        const bool wire = batch.key.shape == UnitShape::WireCube;
+        setCulling(!wire);
+        draw(wire ? GL_LINES : GL_TRIANGLES, batchGeometry(batch));
+    }
+    drawMeshes(frame);
+    drawTexts(frame);
     program_->release();
     dropUnused();
 }
 
-SceneRenderer::Geometry SceneRenderer::upload(const std::vector<float>& vertices) {
-    Geometry geometry;
-    geometry.vertices.create();
-    geometry.vertices.bind();
-    geometry.vertices.allocate(vertices.data(), static_cast<int>(vertices.size() * sizeof(float)));
-    geometry.count = static_cast<int>(vertices.size() / kFloatsPerVertex);
-    return geometry;
+SceneRenderer::Geometry& SceneRenderer::batchGeometry(const ShapeBatch& batch) {
+    CachedBatch& cached = batches_[batch.key];
+    cached.used = true;
+    if (cached.models != batch.models || !cached.geometry.vertices.isCreated()) {
+        cached.geometry.upload(placedCopies(unitShape(batch.key.shape), batch.models));
+        cached.models = batch.models;
+    }
+    return cached.geometry;
 }
 
 SceneRenderer::Geometry& SceneRenderer::meshGeometry(const TMesh& mesh) {
@@ -122,11 +136,9 @@ SceneRenderer::Geometry& SceneRenderer::meshGeometry(const TMesh& mesh) {
     if (cached.revision == mesh.Data.revision() && cached.geometry.vertices.isCreated()) {
         return cached.geometry;
     }
-    cached.geometry.vertices.destroy();
-    cached.geometry.indices.destroy();
     const MeshArrays arrays = meshArrays(mesh.Data);
-    cached.geometry = upload(arrays.vertices);
-    cached.geometry.indices.create();
+    cached.geometry.upload(arrays.vertices);
+    if (!cached.geometry.indices.isCreated()) cached.geometry.indices.create();
     cached.geometry.indices.bind();
     cached.geometry.indices.allocate(arrays.indices.data(),
                                      static_cast<int>(arrays.indices.size() * sizeof(std::uint32_t)));
@@ -154,16 +166,14 @@ QOpenGLTexture* SceneRenderer::textTexture(const TText3D& text) {
     return cached.texture.get();
 }
 
-// Objects that were not drawn this frame are gone or hidden; their GPU copies go too.
+// What was not drawn this frame is gone, hidden or regrouped; its GPU copy goes too.
 void SceneRenderer::dropUnused() {
-    sweep(meshes_, [](CachedMesh& mesh) {
-        mesh.geometry.vertices.destroy();
-        mesh.geometry.indices.destroy();
-    });
+    sweep(batches_, [](CachedBatch& batch) { batch.geometry.destroy(); });
+    sweep(meshes_, [](CachedMesh& mesh) { mesh.geometry.destroy(); });
     sweep(texts_, [](CachedText&) {});
 }
 
-void SceneRenderer::setUniforms(const SceneFrame& frame, QSize pixels) {
+void SceneRenderer::setFrameUniforms(const SceneFrame& frame, QSize pixels) {
     QMatrix4x4 projection;
     projection.perspective(frame.angle_of_view,
                            static_cast<float>(pixels.width()) / static_cast<float>(pixels.height()),
@@ -177,20 +187,21 @@ void SceneRenderer::setUniforms(const SceneFrame& frame, QSize pixels) {
     program_->setUniformValue("u_texture", 0);
 }
 
-void SceneRenderer::uploadInstances(const SceneFrame& frame) {
-    std::vector<InstanceRecord> all;
-    all.reserve(frame.cubes.size() + frame.cones.size() + frame.wires.size() +
-                frame.meshes.size() + frame.texts.size());
-    all.insert(all.end(), frame.cubes.begin(), frame.cubes.end());
-    all.insert(all.end(), frame.cones.begin(), frame.cones.end());
-    all.insert(all.end(), frame.wires.begin(), frame.wires.end());
-    append(all, frame.meshes);
-    append(all, frame.texts);
-    instances_.bind();
-    instances_.allocate(all.data(), static_cast<int>(all.size() * sizeof(InstanceRecord)));
+void SceneRenderer::setLook(const SurfaceLook& look) {
+    program_->setUniformValue("u_lit", look.lit);
+    program_->setUniformValue("u_base", look.base);
+    program_->setUniformValue("u_diffuse", look.diffuse);
+    program_->setUniformValue("u_specular", look.specular);
+    program_->setUniformValue("u_shininess", look.shininess);
 }
 
-void SceneRenderer::bindGeometry(Geometry& geometry) {
+void SceneRenderer::setModel(const QMatrix4x4& model) {
+    program_->setUniformValue("u_model", model);
+    program_->setUniformValue("u_normal_matrix", model.normalMatrix());
+}
+
+void SceneRenderer::draw(GLenum mode, Geometry& geometry) {
+    if (geometry.count == 0) return;
     geometry.vertices.bind();
     const struct {
         int location;
@@ -203,75 +214,46 @@ void SceneRenderer::bindGeometry(Geometry& geometry) {
         glEnableVertexAttribArray(input.location);
         glVertexAttribPointer(input.location, input.size, GL_FLOAT, GL_FALSE, kVertexStride,
                               byteOffset(input.offset));
-        glVertexAttribDivisor(input.location, 0);
     }
-}
-
-void SceneRenderer::bindInstances(std::size_t first) {
-    instances_.bind();
-    const std::size_t base = first * sizeof(InstanceRecord);
-    auto point = [&](int location, int size, std::size_t offset) {
-        glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, kInstanceStride,
-                              byteOffset(base + offset));
-        glVertexAttribDivisor(location, 1);
-    };
-    for (int column = 0; column < 4; ++column) {
-        point(ShaderInput::kModel + column, 4,
-              offsetof(InstanceRecord, model) + 4 * sizeof(float) * static_cast<std::size_t>(column));
-    }
-    for (int column = 0; column < 3; ++column) {
-        point(ShaderInput::kNormalMatrix + column, 3,
-              offsetof(InstanceRecord, normal_matrix) +
-                  3 * sizeof(float) * static_cast<std::size_t>(column));
-    }
-    point(ShaderInput::kAmbient, 4, offsetof(InstanceRecord, ambient));
-    point(ShaderInput::kDiffuse, 4, offsetof(InstanceRecord, diffuse));
-    point(ShaderInput::kSpecular, 4, offsetof(InstanceRecord, specular));
-    point(ShaderInput::kEmissive, 4, offsetof(InstanceRecord, emissive));
-    point(ShaderInput::kShading, 2, offsetof(InstanceRecord, shininess));
-}
-
-void SceneRenderer::draw(GLenum mode, Geometry& geometry, std::size_t first,
-                         std::size_t count) {
-    if (count == 0 || geometry.count == 0) return;
-    bindGeometry(geometry);
-    bindInstances(first);
     if (geometry.indices.isCreated()) {
         geometry.indices.bind();
-        glDrawElementsInstanced(mode, geometry.count, GL_UNSIGNED_INT, nullptr,
-                                static_cast<GLsizei>(count));
+        glDrawElements(mode, geometry.count, GL_UNSIGNED_INT, nullptr);
     } else {
-        glDrawArraysInstanced(mode, 0, geometry.count, static_cast<GLsizei>(count));
+        glDrawArrays(mode, 0, geometry.count);
     }
 }
 
-void SceneRenderer::drawMeshes(const SceneFrame& frame, std::size_t first) {
-    glFrontFace(GL_CCW);
-    glCullFace(GL_BACK);
-    for (std::size_t i = 0; i < frame.meshes.size(); ++i) {
-        const TMesh& mesh = *frame.meshes[i].shape;
-        if (mesh.TwoSide) {
-            glDisable(GL_CULL_FACE);
-        } else {
-            glEnable(GL_CULL_FACE);
-        }
-        draw(GL_TRIANGLES, meshGeometry(mesh), first + i, 1);
+void SceneRenderer::setCulling(bool cull) {
+    if (cull) {
+        glEnable(GL_CULL_FACE);
+    } else {
+        glDisable(GL_CULL_FACE);
     }
-    glDisable(GL_CULL_FACE);
+}
+
+void SceneRenderer::drawMeshes(const SceneFrame& frame) {
+    for (const SingleDraw<TMesh>& mesh : frame.meshes) {
+        setCulling(!mesh.shape->TwoSide);
+        setLook(mesh.look);
+        setModel(matrixOf(mesh.model));
+        draw(GL_TRIANGLES, meshGeometry(*mesh.shape));
+    }
+    setCulling(false);
 }
 
 // Texts come last: their glyph edges blend over whatever lies behind them.
-void SceneRenderer::drawTexts(const SceneFrame& frame, std::size_t first) {
+void SceneRenderer::drawTexts(const SceneFrame& frame) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     program_->setUniformValue("u_textured", true);
     glActiveTexture(GL_TEXTURE0);
-    for (std::size_t i = 0; i < frame.texts.size(); ++i) {
-        QOpenGLTexture* texture = textTexture(*frame.texts[i].shape);
+    for (const SingleDraw<TText3D>& text : frame.texts) {
+        QOpenGLTexture* texture = textTexture(*text.shape);
         if (!texture) continue;
         texture->bind(0);
-        draw(GL_TRIANGLES, quad_, first + i, 1);
+        setLook(text.look);
+        setModel(matrixOf(text.model));
+        draw(GL_TRIANGLES, quad_);
         texture->release(0);
     }
     program_->setUniformValue("u_textured", false);

@@ -1,6 +1,7 @@
-// Draws a SceneFrame with OpenGL. Keeps the geometry on the GPU: the unit shapes are uploaded
-// once, each mesh when its data changes, each text's picture when its text or box changes;
-// per frame only the small instance records are sent. All calls need the context current.
+// Draws a SceneFrame with OpenGL, keeping geometry on the GPU: a batch's merged shapes are
+// rebuilt only when a shape in it moved, changed size or came or went, each mesh when its data
+// changes, each text's picture when its text or box changes. Turning a parent costs nothing
+// but a new matrix. All calls need the context current.
 #pragma once
 
 #include <cstdint>
@@ -23,7 +24,7 @@ public:
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-    // Builds the shaders and the unit shapes in the current context. On failure returns false
+    // Builds the shaders and the text quad in the current context. On failure returns false
     // and leaves the reason in `log`; the renderer then draws nothing but the background.
     bool initialize(QString& log);
     // Frees every GPU object; initialize may be called again afterwards.
@@ -35,6 +36,13 @@ private:
         QOpenGLBuffer vertices{QOpenGLBuffer::VertexBuffer};
         QOpenGLBuffer indices{QOpenGLBuffer::IndexBuffer};
         int count = 0;  // vertices, or indices when there are any
+        void upload(const std::vector<float>& vertex_data);
+        void destroy();
+    };
+    struct CachedBatch {
+        Geometry geometry;
+        std::vector<ModelMatrix> models;
+        bool used = false;
     };
     struct CachedMesh {
         Geometry geometry;
@@ -50,26 +58,23 @@ private:
         bool used = false;
     };
 
-    Geometry upload(const std::vector<float>& vertices);
+    Geometry& batchGeometry(const ShapeBatch& batch);
     Geometry& meshGeometry(const TMesh& mesh);
     QOpenGLTexture* textTexture(const TText3D& text);
     void dropUnused();
-    void setUniforms(const SceneFrame& frame, QSize pixels);
-    void uploadInstances(const SceneFrame& frame);
-    void bindGeometry(Geometry& geometry);
-    void bindInstances(std::size_t first);
-    void draw(GLenum mode, Geometry& geometry, std::size_t first, std::size_t count);
-    void drawMeshes(const SceneFrame& frame, std::size_t first);
-    void drawTexts(const SceneFrame& frame, std::size_t first);
+    void setFrameUniforms(const SceneFrame& frame, QSize pixels);
+    void setLook(const SurfaceLook& look);
+    void setModel(const QMatrix4x4& model);
+    void setCulling(bool cull);
+    void draw(GLenum mode, Geometry& geometry);
+    void drawMeshes(const SceneFrame& frame);
+    void drawTexts(const SceneFrame& frame);
 
     bool ready_ = false;
     std::unique_ptr<QOpenGLShaderProgram> program_;
     QOpenGLVertexArrayObject vao_;
-    QOpenGLBuffer instances_{QOpenGLBuffer::VertexBuffer};
-    Geometry cube_;
-    Geometry cone_;
-    Geometry edges_;
     Geometry quad_;
+    std::unordered_map<BatchKey, CachedBatch, BatchKeyHash> batches_;
     std::unordered_map<std::uint64_t, CachedMesh> meshes_;
     std::unordered_map<std::uint64_t, CachedText> texts_;
 };

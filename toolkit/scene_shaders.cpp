@@ -6,35 +6,20 @@ const char* const kVertexShader = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
 layout(location = 2) in vec2 a_texcoord;
-layout(location = 3) in mat4 a_model;
-layout(location = 7) in mat3 a_normal_matrix;
-layout(location = 10) in vec4 a_ambient;
-layout(location = 11) in vec4 a_diffuse;
-layout(location = 12) in vec4 a_specular;
-layout(location = 13) in vec4 a_emissive;
-layout(location = 14) in vec2 a_shading;
 
 uniform mat4 u_view_projection;
+uniform mat4 u_model;
+uniform mat3 u_normal_matrix;
 
 out vec3 v_position;
 out vec3 v_normal;
 out vec2 v_texcoord;
-flat out vec3 v_ambient;
-flat out vec3 v_diffuse;
-flat out vec3 v_specular;
-flat out vec3 v_emissive;
-flat out vec2 v_shading;
 
 void main() {
-    vec4 position = a_model * vec4(a_position, 1.0);
+    vec4 position = u_model * vec4(a_position, 1.0);
     v_position = position.xyz;
-    v_normal = a_normal_matrix * a_normal;
+    v_normal = u_normal_matrix * a_normal;
     v_texcoord = a_texcoord;
-    v_ambient = a_ambient.rgb;
-    v_diffuse = a_diffuse.rgb;
-    v_specular = a_specular.rgb;
-    v_emissive = a_emissive.rgb;
-    v_shading = a_shading;
     gl_Position = u_view_projection * position;
 }
 )";
@@ -43,16 +28,16 @@ const char* const kFragmentShader = R"(
 in vec3 v_position;
 in vec3 v_normal;
 in vec2 v_texcoord;
-flat in vec3 v_ambient;
-flat in vec3 v_diffuse;
-flat in vec3 v_specular;
-flat in vec3 v_emissive;
-flat in vec2 v_shading;
 
 uniform vec3 u_eye;
 uniform bool u_has_light;
 uniform vec3 u_light_direction;
 uniform vec3 u_light_color;
+uniform bool u_lit;
+uniform vec3 u_base;
+uniform vec3 u_diffuse;
+uniform vec3 u_specular;
+uniform float u_shininess;
 uniform bool u_textured;
 uniform sampler2D u_texture;
 
@@ -69,14 +54,14 @@ vec3 visibleNormal(vec3 to_eye) {
 vec3 phong() {
     vec3 to_eye = normalize(u_eye - v_position);
     vec3 normal = visibleNormal(to_eye);
-    vec3 color = v_emissive + v_ambient;
+    vec3 color = u_base;
     if (!u_has_light) return color;
     vec3 to_light = -u_light_direction;
     float lambert = max(dot(normal, to_light), 0.0);
-    color += v_diffuse * u_light_color * lambert;
+    color += u_diffuse * u_light_color * lambert;
     if (lambert > 0.0) {
         float highlight = max(dot(reflect(-to_light, normal), to_eye), 0.0);
-        color += v_specular * u_light_color * pow(highlight, max(v_shading.x, 1.0));
+        color += u_specular * u_light_color * pow(highlight, max(u_shininess, 1.0));
     }
     return color;
 }
@@ -87,7 +72,7 @@ void main() {
         alpha = texture(u_texture, v_texcoord).a;
         if (alpha < 0.02) discard;
     }
-    vec3 color = v_shading.y > 0.5 ? phong() : v_emissive;
+    vec3 color = u_lit ? phong() : u_base;
     out_color = vec4(min(color, vec3(1.0)), alpha);
 }
 )";

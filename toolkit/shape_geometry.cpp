@@ -33,7 +33,10 @@ void addCubeFace(std::vector<float>& out, int axis, float sign) {
     };
     const std::array<Vec3, 4> quad{corner(-0.5f, -0.5f), corner(0.5f, -0.5f),
                                    corner(0.5f, 0.5f), corner(-0.5f, 0.5f)};
-    for (int i : {0, 1, 2, 0, 2, 3}) addVertex(out, quad[static_cast<std::size_t>(i)], normal);
+    // Counter-clockwise seen from outside, the side the renderer keeps.
+    const std::array<std::size_t, 6> order =
+        sign > 0 ? std::array<std::size_t, 6>{0, 1, 2, 0, 2, 3} : std::array<std::size_t, 6>{0, 2, 1, 0, 3, 2};
+    for (std::size_t i : order) addVertex(out, quad[i], normal);
 }
 
 Vec3 conePoint(int segment, float y) {
@@ -67,12 +70,13 @@ std::vector<float> unitConeTriangles() {
     for (int i = 0; i < kConeSegments; ++i) {
         const double mid = 2 * std::numbers::pi * (i + 0.5) / kConeSegments;
         const double step = 2 * std::numbers::pi / kConeSegments;
+        // Counter-clockwise seen from outside, the side the renderer keeps.
         addVertex(out, apex, coneSideNormal(mid));
-        addVertex(out, conePoint(i + 1, 0.5f), coneSideNormal(mid + step / 2));
         addVertex(out, conePoint(i, 0.5f), coneSideNormal(mid - step / 2));
+        addVertex(out, conePoint(i + 1, 0.5f), coneSideNormal(mid + step / 2));
         addVertex(out, base_centre, {0, 1, 0});
-        addVertex(out, conePoint(i, 0.5f), {0, 1, 0});
         addVertex(out, conePoint(i + 1, 0.5f), {0, 1, 0});
+        addVertex(out, conePoint(i, 0.5f), {0, 1, 0});
     }
     return out;
 }
@@ -136,4 +140,34 @@ MeshArrays meshArrays(const TMeshData& data) {
         arrays.indices.insert(arrays.indices.end(), {indices[t], indices[t + 1], indices[t + 2]});
     }
     return arrays;
+}
+
+std::vector<float> placedCopies(const std::vector<float>& unit, const std::vector<ModelMatrix>& models) {
+    std::vector<float> out;
+    out.reserve(unit.size() * models.size());
+    for (const ModelMatrix& m : models) {
+        // Scaling an axis by s scales normals along it by 1 / s: the column over its square.
+        std::array<float, 3> normal_scale{};
+        for (std::size_t c = 0; c < 3; ++c) {
+            const float squared = m[4 * c] * m[4 * c] + m[4 * c + 1] * m[4 * c + 1] + m[4 * c + 2] * m[4 * c + 2];
+            normal_scale[c] = squared > 0 ? 1 / squared : 0;
+        }
+        for (std::size_t v = 0; v + kFloatsPerVertex <= unit.size(); v += kFloatsPerVertex) {
+            const float* in = &unit[v];
+            Vec3 position{m[12], m[13], m[14]};
+            Vec3 normal{0, 0, 0};
+            for (std::size_t r = 0; r < 3; ++r) {
+                for (std::size_t c = 0; c < 3; ++c) {
+                    position[r] += m[4 * c + r] * in[c];
+                    normal[r] += m[4 * c + r] * in[3 + c] * normal_scale[c];
+                }
+            }
+            const float length = std::sqrt(normal[0] * normal[0] + normal[1] * normal[1] + normal[2] * normal[2]);
+            if (length > 0) {
+                for (float& component : normal) component /= length;
+            }
+            addVertex(out, position, normal, in[6], in[7]);
+        }
+    }
+    return out;
 }

@@ -1,15 +1,20 @@
 // Vertex data of the unit shapes that every box, cone, wire box and text shares.
 //
 // All are centred on the origin with extent 1 along each axis, in the 3D layer's frame
-// (X right, Y down, Z away); an instance's model matrix scales them to its Width, Height and
+// (X right, Y down, Z away); a shape's model matrix scales them to its Width, Height and
 // Depth. Triangles are listed as separate vertices of 8 floats: position, normal, texture
 // coordinate. Wire boxes are pairs of line ends of the same layout.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
 inline constexpr int kFloatsPerVertex = 8;
+
+// Column-major, from a unit shape or a mesh's own coordinates to a frame. Only positions,
+// turns and one scale at the end: never a shear.
+using ModelMatrix = std::array<float, 16>;
 
 std::vector<float> unitCubeTriangles();
 // Axis along Y, base of diameter 1 at y = +0.5, apex at y = -0.5.
@@ -31,3 +36,7 @@ struct MeshArrays {
 // shader replaces by its triangle's normal, and one without texture coordinates gets (0, 0).
 // Triangles that name a missing vertex, and a trailing incomplete triangle, are left out.
 MeshArrays meshArrays(const TMeshData& data);
+
+// One copy of the unit shape per model, in one array of the same layout: positions placed,
+// normals turned and scaled as the model's inverse transpose does, then made unit length.
+std::vector<float> placedCopies(const std::vector<float>& unit, const std::vector<ModelMatrix>& models);

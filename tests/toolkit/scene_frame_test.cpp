@@ -7,8 +7,16 @@
 
 namespace {
 
-QVector3D translationOf(const InstanceRecord& record) {
-    return {record.model[12], record.model[13], record.model[14]};
+// The placements of one unit shape in the scene, over all batches.
+std::vector<QMatrix4x4> modelsOf(const SceneFrame& scene, UnitShape shape) {
+    std::vector<QMatrix4x4> models;
+    for (const ShapeBatch& batch : scene.batches) {
+        if (batch.key.shape != shape) continue;
+        for (const ModelMatrix& model : batch.models) {
+            models.push_back(batch.group_frame * QMatrix4x4(model.data()).transposed());
+        }
+    }
+    return models;
 }
 
 void expectNear(QVector3D actual, QVector3D expected) {
@@ -54,14 +62,37 @@ TEST(SceneFrame, ChildrenAreDrawnInTheirParentsFrameWithoutItsSize) {
 
     const SceneFrame scene = collectScene(root, nullptr);
 
-    ASSERT_EQ(scene.cubes.size(), 1u);
+    const std::vector<QMatrix4x4> cubes = modelsOf(scene, UnitShape::Cube);
+    ASSERT_EQ(cubes.size(), 1u);
     // A quarter turn about Y takes +X to -Z; the outline's size plays no part.
-    expectNear(translationOf(scene.cubes[0]), {-25, 2, -10});
-    const QVector3D cube_x_axis(scene.cubes[0].model[0], scene.cubes[0].model[1],
-                                scene.cubes[0].model[2]);
-    expectNear(cube_x_axis, {0, 0, -3});
-    ASSERT_EQ(scene.wires.size(), 1u);
-    EXPECT_FLOAT_EQ(scene.wires[0].model[5], 24);
+    expectNear(cubes[0].map(QVector3D(0, 0, 0)), {-25, 2, -10});
+    expectNear(cubes[0].mapVector(QVector3D(1, 0, 0)), {0, 0, -3});
+    const std::vector<QMatrix4x4> wires = modelsOf(scene, UnitShape::WireCube);
+    ASSERT_EQ(wires.size(), 1u);
+    expectNear(wires[0].mapVector(QVector3D(0, 1, 0)), {0, 24, 0});
+}
+
+// The renderer keeps a batch's merged geometry while its models stay the same.
+TEST(SceneFrame, TurningAParentChangesOnlyItsBatchesFrame) {
+    TFmxObject root;
+    auto* outline = new TStrokeCube(&root);
+    outline->setParent(&root);
+    for (int i = 0; i < 3; ++i) {
+        auto* cube = new TCube(outline);
+        cube->setParent(outline);
+        cube->Position.X = static_cast<float>(i);
+    }
+
+    const SceneFrame before = collectScene(root, nullptr);
+    outline->RotationAngle.Y = 35;
+    const SceneFrame after = collectScene(root, nullptr);
+
+    ASSERT_EQ(after.batches.size(), 2u);
+    const ShapeBatch& cubes = after.batches[1];
+    EXPECT_EQ(cubes.key.group, outline->id());
+    EXPECT_EQ(cubes.models.size(), 3u);
+    EXPECT_EQ(cubes.models, before.batches[1].models);
+    EXPECT_NE(cubes.group_frame, before.batches[1].group_frame);
 }
 
 TEST(SceneFrame, HiddenObjectsAndTheirChildrenAreLeftOut) {
@@ -76,8 +107,8 @@ TEST(SceneFrame, HiddenObjectsAndTheirChildrenAreLeftOut) {
 
     const SceneFrame scene = collectScene(root, nullptr);
 
-    EXPECT_TRUE(scene.cubes.empty());
-    EXPECT_EQ(scene.cones.size(), 1u);
+    EXPECT_TRUE(modelsOf(scene, UnitShape::Cube).empty());
+    EXPECT_EQ(modelsOf(scene, UnitShape::Cone).size(), 1u);
     EXPECT_EQ(scene.meshes.size(), 1u);
 }
 
@@ -122,27 +153,47 @@ TEST(SceneFrame, TheFirstVisibleLightShinesAlongItsLocalZ) {
     EXPECT_NEAR(scene.light_color.x(), 128.0f / 255, 1e-6f);
 }
 
-TEST(SceneFrame, MaterialsSetTheLook) {
+TEST(SceneFrame, ShapesOfOneShapeAndLookShareABatch) {
     TFmxObject root;
     auto* flat = new TColorMaterialSource(&root);
     flat->Color = 0xFF006600;
     auto* lit = new TLightMaterialSource(&root);
     lit->Diffuse = 0xFFBFA673;
+    lit->Ambient = 0xFF564B34;
+    lit->Emissive = 0xFF15120D;
     lit->Shininess = 7;
-    auto* cone = new TCone(&root);
-    cone->setParent(&root);
-    cone->MaterialSource = flat;
-    auto* cube = new TCube(&root);
-    cube->setParent(&root);
-    cube->MaterialSource = lit;
+    auto add = [&](TShape3D* shape, TMaterialSource* material) {
+        shape->setParent(&root);
+        shape->MaterialSource = material;
+    };
+    add(new TCube(&root), lit);
+    add(new TCone(&root), flat);
+    add(new TCube(&root), flat);
+    add(new TCube(&root), lit);
+    for (int i = 0; i < 2; ++i) {
+        auto* grid = new TStrokeCube(&root);
+        grid->setParent(&root);
+        grid->Color = 0xFF6F6043;
+    }
 
     const SceneFrame scene = collectScene(root, nullptr);
 
-    EXPECT_EQ(scene.cones[0].lit, 0);
-    EXPECT_FLOAT_EQ(scene.cones[0].emissive[1], 0x66 / 255.0f);
-    EXPECT_EQ(scene.cubes[0].lit, 1);
-    EXPECT_FLOAT_EQ(scene.cubes[0].diffuse[0], 0xBF / 255.0f);
-    EXPECT_EQ(scene.cubes[0].shininess, 7);
+    ASSERT_EQ(scene.batches.size(), 4u);
+    const ShapeBatch& yellow = scene.batches[0];
+    EXPECT_EQ(yellow.key.shape, UnitShape::Cube);
+    EXPECT_EQ(yellow.models.size(), 2u);
+    const SurfaceLook& yellow_look = yellow.key.look;
+    EXPECT_TRUE(yellow_look.lit);
+    EXPECT_NEAR(yellow_look.base.x(), (0x15 + 0x56) / 255.0f, 1e-6f);
+    EXPECT_NEAR(yellow_look.diffuse.x(), 0xBF / 255.0f, 1e-6f);
+    EXPECT_EQ(yellow_look.shininess, 7);
+    const ShapeBatch& green_cone = scene.batches[1];
+    EXPECT_EQ(green_cone.key.shape, UnitShape::Cone);
+    EXPECT_FALSE(green_cone.key.look.lit);
+    EXPECT_NEAR(green_cone.key.look.base.y(), 0x66 / 255.0f, 1e-6f);
+    EXPECT_EQ(scene.batches[2].key.shape, UnitShape::Cube);
+    EXPECT_EQ(scene.batches[3].key.shape, UnitShape::WireCube);
+    EXPECT_EQ(scene.batches[3].models.size(), 2u);
 }
 
 }  // namespace
