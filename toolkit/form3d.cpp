@@ -94,22 +94,27 @@ void TForm3D::onMouseWheel(TShiftState, int, bool&) {}
 
 bool TForm3D::eventFilter(QObject* watched, QEvent* event) {
     if (watched != viewport_) return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::Resize) placeOverlay();
+    if (!forwardMouse(event)) return false;
+    Invalidate();
+    return true;
+}
+
+bool TForm3D::forwardMouse(QEvent* event) {
     switch (event->type()) {
         case QEvent::MouseButtonPress: {
             auto* mouse = static_cast<QMouseEvent*>(event);
-            const QPointF at = mouse->position();
             onMouseDown(mouseButtonOf(mouse->button()),
                         shiftStateOf(mouse->buttons(), mouse->modifiers()),
-                        static_cast<float>(at.x()), static_cast<float>(at.y()));
-            Invalidate();
+                        static_cast<float>(mouse->position().x()),
+                        static_cast<float>(mouse->position().y()));
             return true;
         }
         case QEvent::MouseMove: {
             auto* mouse = static_cast<QMouseEvent*>(event);
-            const QPointF at = mouse->position();
             onMouseMove(shiftStateOf(mouse->buttons(), mouse->modifiers()),
-                        static_cast<float>(at.x()), static_cast<float>(at.y()));
-            Invalidate();
+                        static_cast<float>(mouse->position().x()),
+                        static_cast<float>(mouse->position().y()));
             return true;
         }
         case QEvent::Wheel: {
@@ -117,12 +122,8 @@ bool TForm3D::eventFilter(QObject* watched, QEvent* event) {
             bool handled = false;
             onMouseWheel(shiftStateOf(wheel->buttons(), wheel->modifiers()),
                          wheel->angleDelta().y(), handled);
-            Invalidate();
             return true;
         }
-        case QEvent::Resize:
-            placeOverlay();
-            return false;
         default:
             return false;
     }

@@ -53,6 +53,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Calls the handler an event of the viewport is for; false when it is for none.
+    bool forwardMouse(QEvent* event);
     void placeOverlay();
 
     std::unique_ptr<TFmxObject> root_;

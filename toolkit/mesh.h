@@ -38,9 +38,9 @@ extern template class MeshText<std::uint32_t>;
 
 class TMeshData {
 public:
-    MeshText<float> Points;               // x y z per vertex
-    MeshText<float> Normals;              // x y z per vertex
-    MeshText<float> TexCoordinates;       // u v per vertex
+    MeshText<float> Points;          // x y z per vertex
+    MeshText<float> Normals;         // x y z per vertex
+    MeshText<float> TexCoordinates;  // u v per vertex
     MeshText<std::uint32_t> TriangleIndices;
 
     // Whole vertices in Points; a trailing incomplete triple is ignored.

@@ -49,7 +49,8 @@ std::string fixedNotation(const DecimalDigits& decimal) {
     while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
     if (decimal.exponent < 0) return "0." + std::string(-decimal.exponent - 1, '0') + digits;
     const auto integer_digits = static_cast<std::size_t>(decimal.exponent) + 1;
-    if (digits.size() <= integer_digits) return digits + std::string(integer_digits - digits.size(), '0');
+    if (digits.size() <= integer_digits)
+        return digits + std::string(integer_digits - digits.size(), '0');
     return digits.substr(0, integer_digits) + "." + digits.substr(integer_digits);
 }
 

@@ -29,7 +29,8 @@ SurfaceLook flatLook(TAlphaColor color) {
 }
 
 SurfaceLook lookOf(const TMaterialSource* material) {
-    if (auto* color = dynamic_cast<const TColorMaterialSource*>(material)) return flatLook(color->Color);
+    if (auto* color = dynamic_cast<const TColorMaterialSource*>(material))
+        return flatLook(color->Color);
     SurfaceLook look;
     look.lit = true;
     if (auto* light = dynamic_cast<const TLightMaterialSource*>(material)) {
@@ -58,7 +59,8 @@ class Batcher {
 public:
     explicit Batcher(std::vector<ShapeBatch>& batches) : batches_(batches) {}
 
-    void add(const Group& group, UnitShape shape, const SurfaceLook& look, const QMatrix4x4& model) {
+    void add(const Group& group, UnitShape shape, const SurfaceLook& look,
+             const QMatrix4x4& model) {
         const BatchKey key{group.id, shape, look};
         auto [found, added] = index_.try_emplace(key, batches_.size());
         if (added) batches_.push_back({key, group.frame, {}});
@@ -85,8 +87,10 @@ QMatrix4x4 meshModel(const QMatrix4x4& frame, const TMesh& mesh) {
     QVector3D high = -low;
     for (std::size_t i = 0; i + 2 < points.size(); i += 3) {
         const QVector3D p(points[i], points[i + 1], points[i + 2]);
-        low = QVector3D(std::min(low.x(), p.x()), std::min(low.y(), p.y()), std::min(low.z(), p.z()));
-        high = QVector3D(std::max(high.x(), p.x()), std::max(high.y(), p.y()), std::max(high.z(), p.z()));
+        low =
+            QVector3D(std::min(low.x(), p.x()), std::min(low.y(), p.y()), std::min(low.z(), p.z()));
+        high = QVector3D(std::max(high.x(), p.x()), std::max(high.y(), p.y()),
+                         std::max(high.z(), p.z()));
     }
     const QVector3D extent = high - low;
     auto inverse = [](float e) { return e > 0 ? 1 / e : 1.0f; };
@@ -101,7 +105,8 @@ void addControl(const TControl3D& control, const Group& group, const QMatrix4x4&
     if (auto* wire = dynamic_cast<const TStrokeCube*>(&control)) {
         batcher.add(group, UnitShape::WireCube, flatLook(wire->Color), sized(local, *wire));
     } else if (auto* mesh = dynamic_cast<const TMesh*>(&control)) {
-        scene.meshes.push_back({mesh, lookOf(mesh->MaterialSource), modelOf(meshModel(frame, *mesh))});
+        scene.meshes.push_back(
+            {mesh, lookOf(mesh->MaterialSource), modelOf(meshModel(frame, *mesh))});
     } else if (auto* text = dynamic_cast<const TText3D*>(&control)) {
         QMatrix4x4 model = frame;
         model.scale(text->Width, text->Height, 1);
@@ -144,7 +149,8 @@ std::optional<QMatrix4x4> frameUnder(const TFmxObject& root, const TFmxObject& o
     QMatrix4x4 frame;
     for (const TFmxObject* step = &object; step; step = step->Parent()) {
         if (step == &root) return frame;
-        if (auto* control = dynamic_cast<const TControl3D*>(step)) frame = localFrame(*control) * frame;
+        if (auto* control = dynamic_cast<const TControl3D*>(step))
+            frame = localFrame(*control) * frame;
     }
     return std::nullopt;
 }

@@ -24,9 +24,12 @@ const std::vector<float>& unitShape(UnitShape shape) {
     static const std::vector<float> cone = unitConeTriangles();
     static const std::vector<float> edges = unitCubeEdges();
     switch (shape) {
-        case UnitShape::Cube: return cube;
-        case UnitShape::Cone: return cone;
-        case UnitShape::WireCube: return edges;
+        case UnitShape::Cube:
+            return cube;
+        case UnitShape::Cone:
+            return cone;
+        case UnitShape::WireCube:
+            return edges;
     }
     return cube;
 }
@@ -140,8 +143,8 @@ SceneRenderer::Geometry& SceneRenderer::meshGeometry(const TMesh& mesh) {
     cached.geometry.upload(arrays.vertices);
     if (!cached.geometry.indices.isCreated()) cached.geometry.indices.create();
     cached.geometry.indices.bind();
-    cached.geometry.indices.allocate(arrays.indices.data(),
-                                     static_cast<int>(arrays.indices.size() * sizeof(std::uint32_t)));
+    cached.geometry.indices.allocate(
+        arrays.indices.data(), static_cast<int>(arrays.indices.size() * sizeof(std::uint32_t)));
     cached.geometry.count = static_cast<int>(arrays.indices.size());
     cached.revision = mesh.Data.revision();
     return cached.geometry;

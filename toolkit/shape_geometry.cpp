@@ -13,9 +13,14 @@ using Vec3 = std::array<float, 3>;
 // Segments of the cone's side: smooth enough at the sizes arrow heads are drawn.
 constexpr int kConeSegments = 32;
 
+// Two triangles of a cube face's corners, counter-clockwise seen from outside: the side the
+// renderer keeps. The corners run the same way on both faces of an axis, so the orders differ.
+constexpr std::array<std::size_t, 6> kHighFaceOrder{0, 1, 2, 0, 2, 3};
+constexpr std::array<std::size_t, 6> kLowFaceOrder{0, 2, 1, 0, 3, 2};
+
 void addVertex(std::vector<float>& out, Vec3 position, Vec3 normal, float u = 0, float v = 0) {
-    out.insert(out.end(), {position[0], position[1], position[2], normal[0], normal[1],
-                           normal[2], u, v});
+    out.insert(out.end(),
+               {position[0], position[1], position[2], normal[0], normal[1], normal[2], u, v});
 }
 
 // One face of the unit cube: the axis it faces and its sign.
@@ -31,12 +36,9 @@ void addCubeFace(std::vector<float>& out, int axis, float sign) {
         p[v_axis] = v;
         return p;
     };
-    const std::array<Vec3, 4> quad{corner(-0.5f, -0.5f), corner(0.5f, -0.5f),
-                                   corner(0.5f, 0.5f), corner(-0.5f, 0.5f)};
-    // Counter-clockwise seen from outside, the side the renderer keeps.
-    const std::array<std::size_t, 6> order =
-        sign > 0 ? std::array<std::size_t, 6>{0, 1, 2, 0, 2, 3} : std::array<std::size_t, 6>{0, 2, 1, 0, 3, 2};
-    for (std::size_t i : order) addVertex(out, quad[i], normal);
+    const std::array<Vec3, 4> quad{corner(-0.5f, -0.5f), corner(0.5f, -0.5f), corner(0.5f, 0.5f),
+                                   corner(-0.5f, 0.5f)};
+    for (std::size_t i : sign > 0 ? kHighFaceOrder : kLowFaceOrder) addVertex(out, quad[i], normal);
 }
 
 Vec3 conePoint(int segment, float y) {
@@ -142,14 +144,16 @@ MeshArrays meshArrays(const TMeshData& data) {
     return arrays;
 }
 
-std::vector<float> placedCopies(const std::vector<float>& unit, const std::vector<ModelMatrix>& models) {
+std::vector<float> placedCopies(const std::vector<float>& unit,
+                                const std::vector<ModelMatrix>& models) {
     std::vector<float> out;
     out.reserve(unit.size() * models.size());
     for (const ModelMatrix& m : models) {
         // Scaling an axis by s scales normals along it by 1 / s: the column over its square.
         std::array<float, 3> normal_scale{};
         for (std::size_t c = 0; c < 3; ++c) {
-            const float squared = m[4 * c] * m[4 * c] + m[4 * c + 1] * m[4 * c + 1] + m[4 * c + 2] * m[4 * c + 2];
+            const float squared =
+                m[4 * c] * m[4 * c] + m[4 * c + 1] * m[4 * c + 1] + m[4 * c + 2] * m[4 * c + 2];
             normal_scale[c] = squared > 0 ? 1 / squared : 0;
         }
         for (std::size_t v = 0; v + kFloatsPerVertex <= unit.size(); v += kFloatsPerVertex) {
@@ -162,7 +166,8 @@ std::vector<float> placedCopies(const std::vector<float>& unit, const std::vecto
                     normal[r] += m[4 * c + r] * in[3 + c] * normal_scale[c];
                 }
             }
-            const float length = std::sqrt(normal[0] * normal[0] + normal[1] * normal[1] + normal[2] * normal[2]);
+            const float length =
+                std::sqrt(normal[0] * normal[0] + normal[1] * normal[1] + normal[2] * normal[2]);
             if (length > 0) {
                 for (float& component : normal) component /= length;
             }

@@ -28,7 +28,7 @@ std::vector<float> unitQuadTriangles();
 class TMeshData;
 
 struct MeshArrays {
-    std::vector<float> vertices;          // kFloatsPerVertex per vertex of Points
+    std::vector<float> vertices;         // kFloatsPerVertex per vertex of Points
     std::vector<std::uint32_t> indices;  // the triangles whose three vertices exist
 };
 
@@ -39,4 +39,5 @@ MeshArrays meshArrays(const TMeshData& data);
 
 // One copy of the unit shape per model, in one array of the same layout: positions placed,
 // normals turned and scaled as the model's inverse transpose does, then made unit length.
-std::vector<float> placedCopies(const std::vector<float>& unit, const std::vector<ModelMatrix>& models);
+std::vector<float> placedCopies(const std::vector<float>& unit,
+                                const std::vector<ModelMatrix>& models);

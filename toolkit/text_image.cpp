@@ -25,9 +25,9 @@ QImage textImage(const QString& text, float font_size, float width, float height
     QImage image(image_width, image_height, QImage::Format_RGBA8888_Premultiplied);
     image.fill(Qt::transparent);
     QFont font;
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(
-                                      std::min(font_size, 4 * std::max(width, height)) *
-                                      pixels_per_unit))));
+    font.setPixelSize(std::max(
+        1, static_cast<int>(
+               std::lround(std::min(font_size, 4 * std::max(width, height)) * pixels_per_unit))));
     QPainter painter(&image);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setFont(font);

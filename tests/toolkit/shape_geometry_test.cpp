@@ -15,7 +15,8 @@ ModelMatrix modelOf(const QMatrix4x4& matrix) {
 }
 
 TEST(ShapeGeometry, UnitShapesSpanTheUnitBox) {
-    for (const std::vector<float>& shape : {unitCubeTriangles(), unitConeTriangles(), unitCubeEdges()}) {
+    for (const std::vector<float>& shape :
+         {unitCubeTriangles(), unitConeTriangles(), unitCubeEdges()}) {
         ASSERT_EQ(shape.size() % kFloatsPerVertex, 0u);
         float low = 0;
         float high = 0;

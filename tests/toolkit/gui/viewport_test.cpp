@@ -160,8 +160,10 @@ TEST_F(ViewportTest, TurnsFollowTheRightHandRules) {
         cone->RotationAngle = c.angles;
         const QImage image = form.viewport()->grabFramebuffer();
         // Near the apex the cone is thin; near the base, as far the other way, it is wide.
-        const int near_apex = countPixels(image, around(pixelOf(0.8f * c.apex_x, 0.8f * c.apex_y), 12), isGreen);
-        const int near_base = countPixels(image, around(pixelOf(-0.8f * c.apex_x, -0.8f * c.apex_y), 12), isGreen);
+        const int near_apex =
+            countPixels(image, around(pixelOf(0.8f * c.apex_x, 0.8f * c.apex_y), 12), isGreen);
+        const int near_base =
+            countPixels(image, around(pixelOf(-0.8f * c.apex_x, -0.8f * c.apex_y), 12), isGreen);
         EXPECT_GT(near_base, 2 * near_apex + 100);
     }
 }
