@@ -15,15 +15,15 @@ namespace {
 
 struct Input {
     std::string name;
-    std::int16_t width, height, length;            // the space
+    std::int16_t width, height, length;  // the space
     std::int16_t carton_length, carton_width, carton_height;
-    std::uint16_t number;                           // count mode, loaded from the front
+    std::uint16_t number;  // count mode, loaded from the front
 };
 
 // As the solve driver does it: a fresh task (its tables included), the plan, the cleaning.
 std::unique_ptr<engine::T> makeTask(const Input& in, int depth) {
-    auto task = std::make_unique<engine::T>(in.carton_length, in.carton_width, in.carton_height, false,
-                                            2600, 3200, 17100, false);
+    auto task = std::make_unique<engine::T>(in.carton_length, in.carton_width, in.carton_height,
+                                            false, 2600, 3200, 17100, false);
     task->depth = depth;
     return task;
 }
@@ -32,7 +32,8 @@ engine::St spaceOf(const Input& in) { return engine::St(0, 0, 0, in.width, in.he
 
 engine::Plan solveWhole(const Input& in, int depth) {
     const auto task = makeTask(in, depth);
-    return engine::mergeBlocks(engine::dropEmptyBlocks(engine::searchBestPlan(spaceOf(in), task.get())));
+    return engine::mergeBlocks(
+        engine::dropEmptyBlocks(engine::searchBestPlan(spaceOf(in), task.get())));
 }
 
 engine::Plan solveCount(const Input& in, int depth) {
@@ -50,11 +51,12 @@ std::vector<Input> inputs() {
         {685, 548, 489}, {600, 400, 300}, {400, 300, 250}, {1200, 800, 1000}, {485, 315, 200}};
     for (const auto& c : containers) {
         for (const auto& k : cartons) {
-            const std::string name = "(b) " + std::to_string(c[0]) + "x" + std::to_string(c[1]) + "x" +
-                                     std::to_string(c[2]) + " " + std::to_string(k[0]) + "x" +
+            const std::string name = "(b) " + std::to_string(c[0]) + "x" + std::to_string(c[1]) +
+                                     "x" + std::to_string(c[2]) + " " + std::to_string(k[0]) + "x" +
                                      std::to_string(k[1]) + "x" + std::to_string(k[2]);
             // Count mode asks for about half of what the space holds.
-            const auto half = static_cast<std::uint16_t>((c[0] / k[0]) * (c[1] / k[1]) * (c[2] / k[2]) / 2 + 1);
+            const auto half =
+                static_cast<std::uint16_t>((c[0] / k[0]) * (c[1] / k[1]) * (c[2] / k[2]) / 2 + 1);
             set.push_back({name, c[0], c[1], c[2], k[0], k[1], k[2], half});
         }
     }
@@ -70,7 +72,9 @@ using Solve = engine::Plan (*)(const Input&, int);
 
 void registerSolve(const std::string& name, Solve solve, const Input& in, int depth) {
     benchmark::RegisterBenchmark(name.c_str(), [solve, in, depth](benchmark::State& state) {
-        for (auto _ : state) benchmark::DoNotOptimize(solve(in, depth));
+        for (auto _ : state) {
+            benchmark::DoNotOptimize(solve(in, depth));
+        }
     })->Unit(benchmark::kMillisecond);
 }
 

@@ -26,24 +26,27 @@ std::vector<CutFamily> cutFamilies(const T& task) {
         return {{kSplitAcrossX, mx}, {kSplitAcrossX, mn}, {kSplitAcrossZ, mx}, {kSplitAcrossZ, mn}};
     }
     const auto [mn, md, mx] = sortedSides(task);
-    return {{kSplitAcrossX, mx}, {kSplitAcrossX, md}, {kSplitAcrossX, mn}, {kSplitAcrossZ, mx}, {kSplitAcrossZ, md},
-            {kSplitAcrossZ, mn}, {kSplitAcrossY, mn}, {kSplitAcrossY, mx}, {kSplitAcrossY, md}};
+    return {{kSplitAcrossX, mx}, {kSplitAcrossX, md}, {kSplitAcrossX, mn},
+            {kSplitAcrossZ, mx}, {kSplitAcrossZ, md}, {kSplitAcrossZ, mn},
+            {kSplitAcrossY, mn}, {kSplitAcrossY, mx}, {kSplitAcrossY, md}};
 }
 
 // Walks the cut positions of every family and builds a plan only where the two parts'
 // counts at split_level add up to the bound exactly. Stops at the first candidate that holds
 // the bound; otherwise the kept plan (earliest of the most cartons) is the result.
-Plan searchCuts(const St& space, T* task, std::uint16_t bound, int split_level,
-                PartBuilder build, Plan kept) {
+Plan searchCuts(const St& space, T* task, std::uint16_t bound, int split_level, PartBuilder build,
+                Plan kept) {
     for (const CutFamily& family : cutFamilies(*task)) {
         const std::int32_t extent = extentAcross(space, family.split);
         // Positions are 32-bit so that stepping past the extent never wraps.
         for (std::int32_t t = family.step; t <= extent; t += family.step) {
             const std::int16_t cut = wrap16(t);
-            const std::int32_t split = countInBox(split_level, space.slab(family.split, cut), *task) +
-                                       countInBox(split_level, restPart(space, family.split, cut), *task);
+            const std::int32_t split =
+                countInBox(split_level, space.slab(family.split, cut), *task) +
+                countInBox(split_level, restPart(space, family.split, cut), *task);
             if (split != bound) continue;
-            if (keepBetterPlan(&kept, buildSplitPlan(space, family.split, cut, build, task), bound)) {
+            if (keepBetterPlan(&kept, buildSplitPlan(space, family.split, cut, build, task),
+                               bound)) {
                 return kept;
             }
         }

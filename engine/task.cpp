@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/bounds.h"
 #include "engine/reachable.h"
 
 namespace engine {
@@ -41,21 +40,71 @@ T::T(std::int16_t length_, std::int16_t width_, std::int16_t height_, bool uprig
       height(height_),
       upright(upright_),
       volume(std::int64_t{length_} * width_ * height_),
-      positions(listReachablePositions(tableSizes(length_, width_, height_, upright_),
-                                       tableTop(upright_, maxX, maxY, maxZ))),
-      index(buildReachableIndex(tableSizes(length_, width_, height_, upright_),
-                                tableTop(upright_, maxX, maxY, maxZ))),
       orient(orientations(length_, width_, height_, upright_)),
       noSearch(noSearch_),
-      depth(3) {}
-
-int T::count(Pt box) const {
-    return countAtLevel(depth, box.x, box.y, box.z, length, width, height, upright);
+      depth(3),
+      counts_(length_, width_, height_, upright_) {
+    // Both tables from one marking.
+    const ML table = makeML(tableSizes(length_, width_, height_, upright_),
+                            tableTop(upright_, maxX, maxY, maxZ));
+    positions = table.positions;
+    index = table.index;
 }
 
-// From the shortest extent that holds the number by volume alone, step through the lengths
-// that cartons fill exactly until the count reaches the number. The extent passed in holds
-// it, so the scan ends there at the latest; should it ever run off the table, that extent is
+int T::countAt(int level, std::int16_t x, std::int16_t y, std::int16_t z) const {
+    return counts_.atLevel(level, x, y, z);
+}
+
+int T::count(Pt box) const { return countAt(depth, box.x, box.y, box.z); }
+
+// The levels below the task's depth: they never count more than the depth, so a number they
+// reach the depth reaches too. Depths outside 1..4 count nothing and have none.
+int T::cheaperLevels() const { return depth >= 1 && depth <= 4 ? depth - 1 : 0; }
+
+bool T::holds(Pt box, std::uint16_t number) const {
+    for (int level = 1; level <= cheaperLevels(); ++level) {
+        if (counts_.holds(level, box.x, box.y, box.z, number)) return true;
+    }
+    return counts_.holds(depth, box.x, box.y, box.z, number);
+}
+
+// Counts never decrease as the box grows along the axis (each is the best of the arrangements
+// that fit), and never as the level rises. So the first slot that holds the number at one level
+// is at or below the first at the level beneath it. The search finds that slot level by level,
+// cheap levels first, each galloping down from the slot of the level beneath and then bisecting:
+// few counts instead of one at every slot, and few of them at the task's depth.
+std::size_t T::firstSlotHolding(Axis axis, Pt box, std::uint16_t number, std::size_t first) const {
+    std::size_t holding = positions.size();  // the end stands for "none holds"
+    for (int level = 1; level <= cheaperLevels() + 1; ++level) {
+        const int counted = level <= cheaperLevels() ? level : depth;
+        const auto holds_at = [&](std::size_t slot) {
+            along(box, axis) = positions[slot];
+            return counts_.holds(counted, box.x, box.y, box.z, number);
+        };
+        std::size_t low = first;  // every slot below low falls short
+        for (std::size_t gap = 1; holding > low; gap *= 2) {
+            const std::size_t probe = holding - std::min(gap, holding - low);
+            if (!holds_at(probe)) {
+                low = probe + 1;
+                break;
+            }
+            holding = probe;
+        }
+        while (low < holding) {
+            const std::size_t middle = low + (holding - low) / 2;
+            if (holds_at(middle)) {
+                holding = middle;
+            } else {
+                low = middle + 1;
+            }
+        }
+    }
+    return holding;
+}
+
+// From the shortest extent that holds the number by volume alone, the first of the lengths
+// that cartons fill exactly at which the count reaches the number. The extent passed in holds
+// it, so that length is not above it; should the search ever run off the table, that extent is
 // the answer.
 std::int16_t T::shortestAlong(Axis axis, Pt box, std::uint16_t number) const {
     const std::int16_t extent = along(box, axis);
@@ -63,20 +112,14 @@ std::int16_t T::shortestAlong(Axis axis, Pt box, std::uint16_t number) const {
     Pt across = box;
     along(across, axis) = 1;
     const std::int32_t face = std::int32_t{across.x} * across.y * across.z;
-    if (noSearch || face <= 0 || index.size() == 0 || number > count(box)) {
+    if (noSearch || face <= 0 || index.size() == 0 || !holds(box, number)) {
         return extent;
     }
     // Within the table: an extent above the table top may put the volume bound past it.
     const std::int64_t lb = std::clamp<std::int64_t>(number * volume / face, 0,
                                                      static_cast<std::int64_t>(index.size()) - 1);
-    std::size_t slot = index[static_cast<std::size_t>(lb)];
-    for (; slot < positions.size(); ++slot) {
-        along(box, axis) = positions[slot];
-        if (count(box) >= number) {
-            return positions[slot];
-        }
-    }
-    return extent;
+    const std::size_t slot = firstSlotHolding(axis, box, number, index[static_cast<std::size_t>(lb)]);
+    return slot < positions.size() ? positions[slot] : extent;
 }
 
 std::int16_t T::shortestZ(std::int16_t x, std::int16_t y, std::int16_t z,

@@ -5,6 +5,7 @@
 #include <valarray>
 #include <vector>
 
+#include "engine/carton_counts.h"
 #include "engine/value_types.h"
 
 namespace engine {
@@ -28,6 +29,11 @@ public:
     std::int16_t shortestY(std::int16_t x, std::int16_t y, std::int16_t z, std::uint16_t number) const;
     std::int16_t shortestX(std::int16_t x, std::int16_t y, std::int16_t z, std::uint16_t number) const;
 
+    // countAtLevel of a box of these extents for the task's carton. Every box counted is
+    // remembered for the life of the task (one solve), in which the plan builders and the
+    // queries above meet the same boxes and parts of boxes many times.
+    int countAt(int level, std::int16_t x, std::int16_t y, std::int16_t z) const;
+
     std::int16_t length;
     std::int16_t width;
     std::int16_t height;
@@ -46,6 +52,14 @@ private:
 
     // The count at the task's depth of a box of these extents.
     int count(Pt box) const;
+    int cheaperLevels() const;
+    // Whether a box of these extents holds the number of cartons at the task's depth.
+    bool holds(Pt box, std::uint16_t number) const;
+    // The first slot from `first` on whose length along the axis gives the box the number of
+    // cartons at the task's depth; positions.size() when none does.
+    std::size_t firstSlotHolding(Axis axis, Pt box, std::uint16_t number, std::size_t first) const;
+
+    mutable CartonCounts counts_;
     // The scan shared by the queries along one axis.
     std::int16_t shortestAlong(Axis axis, Pt box, std::uint16_t number) const;
 };

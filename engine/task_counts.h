@@ -9,9 +9,7 @@
 
 namespace engine {
 
-// The count of a level (1..4) for the task's carton and upright rule in a box of the given
-// extents: countAtLevel with the task's length, width, height and upright flag.
-int countInBox(int level, std::int16_t x, std::int16_t y, std::int16_t z, const T& task);
+// The count of a level (1..4) for the task's carton and upright rule in the box.
 int countInBox(int level, const St& box, const T& task);
 
 // The carton's three sides, smallest first.

@@ -53,13 +53,15 @@ inline ::testing::AssertionResult planIsSound(const engine::Plan& plan, const en
         if (!holdsBox(space, block.region)) {
             return ::testing::AssertionFailure() << "block " << i << " leaves the space";
         }
-        const engine::Pt carton = block.task->orient.at(static_cast<std::size_t>(block.orientation));
+        const engine::Pt carton =
+            block.task->orient.at(static_cast<std::size_t>(block.orientation));
         if (block.region.size() != carton * block.counts) {
             return ::testing::AssertionFailure() << "block " << i << " is not its carton grid";
         }
         for (std::size_t j = 0; j < i; ++j) {
             if (boxesOverlap(plan[j].region, block.region)) {
-                return ::testing::AssertionFailure() << "blocks " << j << " and " << i << " overlap";
+                return ::testing::AssertionFailure()
+                       << "blocks " << j << " and " << i << " overlap";
             }
         }
     }

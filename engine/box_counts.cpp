@@ -1,0 +1,219 @@
+#include "engine/box_counts.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/bounds.h"
+
+namespace engine {
+
+// Floor strips: t across the axis, the rest with s across it.
+template <>
+BoxCounts<2>::BoxCounts(Extents sides)
+    : sides_(sides), hulls_(std::array<Layering, 1>{{{sides[1], sides[0]}}}) {}
+
+// Space layers: f with the rest in d or in e, or e with the rest in d.
+template <>
+BoxCounts<3>::BoxCounts(Extents sides)
+    : sides_(sides),
+      hulls_(std::array<Layering, 3>{
+          {{sides[2], sides[0]}, {sides[2], sides[1]}, {sides[1], sides[0]}}}) {}
+
+template <>
+std::int64_t BoxCounts<2>::grid(const Extents& box) const {
+    return countGrid2D(box[0], box[1], sides_[0], sides_[1]);
+}
+
+template <>
+std::int64_t BoxCounts<3>::grid(const Extents& box) const {
+    return countGrid3D(box[0], box[1], box[2], sides_[0], sides_[1], sides_[2]);
+}
+
+template <>
+std::int64_t BoxCounts<2>::volumeBound(const Extents& box) const {
+    return std::int64_t{box[0]} * box[1] / (std::int64_t{sides_[0]} * sides_[1]);
+}
+
+template <>
+std::int64_t BoxCounts<3>::volumeBound(const Extents& box) const {
+    return std::int64_t{box[0]} * box[1] * box[2] /
+           (std::int64_t{sides_[0]} * sides_[1] * sides_[2]);
+}
+
+// countTwoBlock2D: strips of the side t across x (or z), the rest with s across it.
+template <>
+std::int64_t BoxCounts<2>::twoBlock(const Extents& box) {
+    const auto [A, B] = box;
+    const Quotients& qa = quotients_[static_cast<std::size_t>(A)];
+    const Quotients& qb = quotients_[static_cast<std::size_t>(B)];
+    const std::int64_t grid = std::max(qa[1] * qb[0], qa[0] * qb[1]);
+    if (grid == 0) return 0;
+    return hulls_.best(B, qb[1], 0, qa[1], qa[0], hulls_.best(A, qa[1], 0, qb[1], qb[0], grid));
+}
+
+// countTwoBlock3D: layers across one axis, k of the side f with the rest in layers of d or of
+// e, or k of the side e with the rest in layers of d; each layer the best grid of the face.
+template <>
+std::int64_t BoxCounts<3>::twoBlock(const Extents& box) {
+    struct Face {
+        std::int64_t ef, df, de;  // the best grid of the face with d, e or f across it
+    };
+    const auto face = [](const Quotients& p, const Quotients& q) {
+        return Face{std::max(p[2] * q[1], p[1] * q[2]), std::max(p[2] * q[0], p[0] * q[2]),
+                    std::max(p[1] * q[0], p[0] * q[1])};
+    };
+    const auto [A, B, C] = box;
+    const Quotients& qa = quotients_[static_cast<std::size_t>(A)];
+    const Quotients& qb = quotients_[static_cast<std::size_t>(B)];
+    const Quotients& qc = quotients_[static_cast<std::size_t>(C)];
+    const Face across_a = face(qb, qc);
+    const Face across_b = face(qa, qc);
+    const Face across_c = face(qa, qb);
+    const std::int64_t grid =
+        std::max({qa[0] * across_a.ef, qb[0] * across_b.ef, qc[0] * across_c.ef});
+    if (grid == 0) return 0;
+    // Each layering is tried against the best so far, which lets most of them be passed over.
+    const auto along = [&](std::int16_t X, const Quotients& q, const Face& f, std::int64_t best) {
+        best = hulls_.best(X, q[2], 0, f.ef, f.de, best);
+        best = hulls_.best(X, q[2], 1, f.df, f.de, best);
+        return hulls_.best(X, q[1], 2, f.ef, f.df, best);
+    };
+    return along(A, qa, across_a, along(B, qb, across_b, along(C, qc, across_c, grid)));
+}
+
+template <std::size_t kAxes>
+std::int64_t BoxCounts<kAxes>::count(int level, Extents box) {
+    if (level == 1) return grid(box);
+    if (level < 2 || level > 4) return 0;
+    box = filled(box);
+    const std::uint64_t key = CountCache::key(level, box[0], box[1], box[kAxes - 1]);
+    if (const auto known = counts_.find(key)) return *known;
+    const std::int64_t count =
+        level == 2 ? twoBlock(box) : bestCut(level, box, std::numeric_limits<std::int64_t>::max());
+    counts_.insert(key, count);
+    return count;
+}
+
+template <std::size_t kAxes>
+bool BoxCounts<kAxes>::holds(int level, Extents box, std::int64_t number) {
+    if (level < 3 || level > 4) return count(level, box) >= number;
+    box = filled(box);
+    const std::uint64_t key = CountCache::key(level, box[0], box[1], box[kAxes - 1]);
+    if (const auto known = counts_.find(key)) return *known >= number;
+    const std::int64_t best = bestCut(level, box, number);
+    // Short of the number, the search has run through every cut: the count is exact.
+    if (best < number) counts_.insert(key, best);
+    return best >= number;
+}
+
+template <std::size_t kAxes>
+typename BoxCounts<kAxes>::Extents BoxCounts<kAxes>::filled(Extents box) {
+    const auto longest = static_cast<std::size_t>(*std::max_element(box.begin(), box.end()));
+    for (std::size_t v = filled_.size(); v <= longest; ++v) {
+        const bool fills =
+            v == 0 || std::any_of(sides_.begin(), sides_.end(), [&](std::int16_t side) {
+                const auto s = static_cast<std::size_t>(side);
+                return v >= s && static_cast<std::size_t>(filled_[v - s]) == v - s;
+            });
+        filled_.push_back(fills ? static_cast<std::int16_t>(v) : filled_.back());
+        Quotients q;
+        for (std::size_t i = 0; i < kAxes; ++i)
+            q[i] = static_cast<std::int32_t>(v) / sides_[i];
+        quotients_.push_back(q);
+    }
+    for (std::int16_t& extent : box)
+        extent = filled_[static_cast<std::size_t>(extent)];
+    return box;
+}
+
+template <std::size_t kAxes>
+typename BoxCounts<kAxes>::Row& BoxCounts<kAxes>::levelTwoRow(std::size_t axis,
+                                                              const Extents& box) {
+    Extents others = box;
+    others[axis] = 0;
+    const std::uint64_t key =
+        CountCache::key(static_cast<int>(axis) + 1, others[0], others[1], others[kAxes - 1]);
+    std::size_t number = rows_.size();
+    if (const auto known = row_numbers_.find(key)) {
+        number = static_cast<std::size_t>(*known);
+    } else {
+        rows_.emplace_back();
+        row_numbers_.insert(key, static_cast<std::int64_t>(number));
+    }
+    Row& row = rows_[number];
+    const auto length = static_cast<std::size_t>(box[axis]) + 1;
+    if (row.size() < length) row.resize(length, -1);
+    return row;
+}
+
+// The count a level below of the part of box up to `length` along axis; level-2 parts come
+// from the row of the box along that axis.
+template <std::size_t kAxes>
+std::int64_t BoxCounts<kAxes>::partCount(int level, Row* row, std::size_t axis, Extents part,
+                                         std::int32_t length) {
+    if (row == nullptr) {
+        part[axis] = static_cast<std::int16_t>(length);
+        return count(level, part);
+    }
+    std::int32_t& known = (*row)[static_cast<std::size_t>(length)];
+    // Rows are looked up, not their entries: most entries serve only their row. The other
+    // extents of the part are those of a box already cut down to filled lengths.
+    if (known < 0) {
+        part[axis] = filled_[static_cast<std::size_t>(length)];
+        known = static_cast<std::int32_t>(twoBlock(part));
+    }
+    return known;
+}
+
+// The better of `best` and the cut at `length` across axis, each part valued a level lower.
+template <std::size_t kAxes>
+std::int64_t BoxCounts<kAxes>::withCut(int level, Row* row, std::size_t axis, const Extents& box,
+                                       std::int32_t length, std::int64_t best) {
+    // Neither part holds more than its volume bound, and the two bounds add up to the box's or
+    // one less; only then can they rule the cut out.
+    if (best + 1 >= volumeBound(box)) {
+        Extents part = box;
+        Extents rest = box;
+        part[axis] = static_cast<std::int16_t>(length);
+        rest[axis] = static_cast<std::int16_t>(box[axis] - length);
+        if (volumeBound(part) + volumeBound(rest) <= best) return best;
+    }
+    return std::max(best, partCount(level - 1, row, axis, box, length) +
+                              partCount(level - 1, row, axis, box, box[axis] - length));
+}
+
+// Every cut across every axis at every multiple of every side, each part valued a level
+// lower; the best of them and of the uniform grid. When the search may end at a count that
+// is enough, the cut that last reached one is tried first: in a run of searches on boxes
+// that differ a little, it mostly reaches again.
+template <std::size_t kAxes>
+std::int64_t BoxCounts<kAxes>::bestCut(int level, const Extents& box, std::int64_t enough) {
+    std::int64_t best = grid(box);
+    if (best == 0) return 0;
+    const std::int64_t bound = volumeBound(box);
+    const auto rowFor = [&](std::size_t axis) {
+        return level == 3 ? &levelTwoRow(axis, box) : nullptr;
+    };
+    Cut& reaching = last_reaching_[static_cast<std::size_t>(level - 3)];
+    if (enough != std::numeric_limits<std::int64_t>::max() &&
+        reaching.length <= box[reaching.axis]) {
+        best = withCut(level, rowFor(reaching.axis), reaching.axis, box, reaching.length, best);
+    }
+    for (std::size_t axis = 0; axis < kAxes; ++axis) {
+        Row* row = rowFor(axis);
+        for (const std::int16_t step : sides_) {
+            // 32-bit positions: stepping past an extent near 32767 ends the loop.
+            for (std::int32_t l = step; l <= box[axis]; l += step) {
+                if (best >= bound || best >= enough) return best;
+                best = withCut(level, row, axis, box, l, best);
+                if (best >= enough) reaching = {axis, l};
+            }
+        }
+    }
+    return best;
+}
+
+template class BoxCounts<2>;
+template class BoxCounts<3>;
+
+}  // namespace engine

@@ -1,0 +1,75 @@
+// The carton counts of levels 1 to 4 for one carton and many boxes: on the floor (sides s, t;
+// the two-dimensional counts) or in space (sides d, e, f; the three-dimensional counts). The
+// values are those of the count loops exactly; these things make them fast:
+// - A count depends on each extent only through the longest length not above it that whole
+//   carton sides fill, since every arrangement is a sum of sides along each axis. Extents are
+//   cut down to that length first, so boxes that differ only in waste share one count.
+// - Every box counted at levels 2 to 4 is remembered: the cut counts meet the same parts
+//   again and again, and so do the plan builders and the shortest-extent queries of a task.
+// - The one-cut count reads the level-2 counts of its parts from rows along each axis, kept
+//   per pair of the two other extents, instead of looking up every part.
+// - The two-block count reads its best layering from a few hull points per extent, and its
+//   quotients from a table.
+// The maxima are the same whatever order the cuts are tried in, a cut whose parts cannot beat
+// the best so far by their volumes is passed over, and a search that reaches the volume bound
+// ends, since nothing exceeds it.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "engine/count_cache.h"
+#include "engine/layer_hulls.h"
+
+namespace engine {
+
+template <std::size_t kAxes>
+class BoxCounts {
+public:
+    using Extents = std::array<std::int16_t, kAxes>;
+
+    // The sides as the count functions take them: (s, t) on the floor, (d, e, f) in space;
+    // every side at least 1.
+    explicit BoxCounts(Extents sides);
+
+    // The count of a level (1..4; 0 for any other) of a box with extents 0..32767.
+    std::int64_t count(int level, Extents box);
+    // count(level, box) >= number; a cut search ends as soon as some cut reaches the number.
+    bool holds(int level, Extents box, std::int64_t number);
+
+private:
+    using Quotients = std::array<std::int32_t, kAxes>;  // a length divided by each side
+    using Row = std::vector<std::int32_t>;              // -1 where not yet counted
+
+    // Each extent cut down to the longest length not above it that whole sides fill.
+    Extents filled(Extents box);
+    std::int64_t grid(const Extents& box) const;
+    std::int64_t twoBlock(const Extents& box);
+    struct Cut {
+        std::size_t axis = 0;
+        std::int32_t length = 32768;  // beyond every box until a cut is found
+    };
+
+    // The best cut, or the first found that reaches `enough`.
+    std::int64_t bestCut(int level, const Extents& box, std::int64_t enough);
+    std::int64_t withCut(int level, Row* row, std::size_t axis, const Extents& box,
+                         std::int32_t length, std::int64_t best);
+    std::int64_t partCount(int level, Row* row, std::size_t axis, Extents part,
+                           std::int32_t length);
+    std::int64_t volumeBound(const Extents& box) const;
+    // The level-2 counts of the boxes that differ from box only along axis.
+    Row& levelTwoRow(std::size_t axis, const Extents& box);
+
+    Extents sides_;
+    std::vector<std::int16_t> filled_;  // per length, extended on demand
+    std::vector<Quotients> quotients_;  // per length, extended with filled_
+    LayerHulls<kAxes == 2 ? 1 : 3> hulls_;
+    CountCache counts_;
+    CountCache row_numbers_;
+    std::vector<Row> rows_;
+    std::array<Cut, 2> last_reaching_;  // per cut level (3 and 4)
+};
+
+}  // namespace engine

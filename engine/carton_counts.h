@@ -1,0 +1,31 @@
+// The carton counts of countAtLevel for one carton, remembered box by box: the carton task
+// keeps one for its solve, in which the plan builders and the shortest-extent queries count
+// the same boxes and their parts many times.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/box_counts.h"
+
+namespace engine {
+
+class CartonCounts {
+public:
+    // A carton of length a, width b and height c; upright keeps c vertical.
+    CartonCounts(std::int16_t a, std::int16_t b, std::int16_t c, bool upright);
+
+    // countAtLevel(level, x, y, z, a, b, c, upright): 0 for a level outside 1..4, a side
+    // below 1 mm or an extent below 0.
+    int atLevel(int level, std::int16_t x, std::int16_t y, std::int16_t z);
+    // atLevel(level, x, y, z) >= number, found with fewer counts where it holds.
+    bool holds(int level, std::int16_t x, std::int16_t y, std::int16_t z, int number);
+
+private:
+    bool valid_;
+    bool upright_;
+    std::int16_t height_;
+    BoxCounts<2> floor_;  // upright: the smaller and the larger of a and b
+    BoxCounts<3> space_;  // otherwise: a, b and c, smallest first
+};
+
+}  // namespace engine

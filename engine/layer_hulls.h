@@ -1,0 +1,69 @@
+// The best layerings of an extent, for the two-block counts.
+//
+// A layering of an extent X holds k layers `step` thick (k = 1 .. X / step) and
+// (X - step*k) / side layers `side` thick in the rest. A two-block count takes the best over k
+// of w_rest * rest layers + w_step * k for non-negative layer weights. As a maximum of linear
+// functions it is reached on the upper convex hull of the points (k, rest layers), which holds
+// only a few of them; the hulls of an extent are built once and serve every pair of weights.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+struct Layering {
+    std::int16_t step;  // at least 1
+    std::int16_t side;  // at least 1
+};
+
+template <std::size_t kLayerings>
+class LayerHulls {
+public:
+    explicit LayerHulls(std::array<Layering, kLayerings> layerings) : layerings_(layerings) {}
+
+    // The larger of `floor` and the best over k of w_rest * rest layers + w_step * k in one of
+    // the layerings. Needs X >= 0, last = X / step of that layering, non-negative weights.
+    std::int64_t best(std::int16_t X, std::int64_t last, std::size_t layering, std::int64_t w_rest,
+                      std::int64_t w_step, std::int64_t floor) {
+        // Without rounding the rest down, the value is linear in k and so greatest at k = 1 or
+        // at the last k; when neither beats the floor, no layer count does.
+        const Layering l = layerings_[layering];
+        const auto unrounded_beats = [&](std::int64_t k) {
+            return w_rest * (X - l.step * k) + w_step * k * l.side > floor * l.side;
+        };
+        if (last == 0 || (!unrounded_beats(1) && !unrounded_beats(last))) return floor;
+        const Span span = hull(X, layering);
+        for (std::int32_t i = span.begin; i < span.end; ++i) {
+            const std::int64_t value = w_rest * points_[i].rest + w_step * points_[i].k;
+            floor = value > floor ? value : floor;
+        }
+        return floor;
+    }
+
+private:
+    struct Point {
+        std::int32_t k;
+        std::int32_t rest;
+    };
+    struct Span {
+        std::int32_t begin = -1;  // -1 until the hull is built
+        std::int32_t end = -1;
+    };
+
+    Span hull(std::int16_t X, std::size_t layering) {
+        const std::size_t at = static_cast<std::size_t>(X) * kLayerings + layering;
+        if (at >= spans_.size() || spans_[at].begin < 0) build(X, layering);
+        return spans_[at];
+    }
+    void build(std::int16_t X, std::size_t layering);
+    void push(std::size_t begin, Point p);
+
+    std::array<Layering, kLayerings> layerings_;
+    std::vector<Span> spans_;  // kLayerings per extent
+    std::vector<Point> points_;
+};
+
+}  // namespace engine

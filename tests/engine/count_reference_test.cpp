@@ -1,0 +1,239 @@
+// The fast counts against a plain transcription of the count loops, box for box.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <random>
+
+#include "engine/bounds.h"
+#include "engine/task.h"
+
+namespace {
+
+using Short = std::int16_t;
+
+// The loops exactly as written, without memory or shortcuts beyond the written early returns.
+namespace plain {
+
+int grid2D(int A, int B, int s, int t) { return std::max((A / t) * (B / s), (A / s) * (B / t)); }
+
+int twoBlock2D(int A, int B, int s, int t) {
+    int best = std::max((A / s) * (B / t), (A / t) * (B / s));
+    if (best == 0) return 0;
+    for (int i = 1; i <= A / t; ++i)
+        best = std::max(best, ((A - t * i) / s) * (B / t) + i * (B / s));
+    for (int j = 1; j <= B / t; ++j)
+        best = std::max(best, ((B - t * j) / s) * (A / t) + j * (A / s));
+    return best;
+}
+
+int cut2D(int level, int A, int B, int s, int t);
+
+int floorAt(int level, int A, int B, int s, int t) {
+    if (level == 1) return grid2D(A, B, s, t);
+    return level == 2 ? twoBlock2D(A, B, s, t) : cut2D(level, A, B, s, t);
+}
+
+int cut2D(int level, int A, int B, int s, int t) {
+    const int g = floorAt(level - 1, A, B, s, t);
+    if (g == 0) return 0;
+    const int area = (A * B) / (s * t);
+    if (g == area) return g;
+    int best = g;
+    for (int step : {t, s}) {
+        for (int l = step; l <= A; l += step) {
+            best =
+                std::max(best, floorAt(level - 1, l, B, s, t) + floorAt(level - 1, A - l, B, s, t));
+        }
+    }
+    if (best == area) return best;
+    for (int step : {t, s}) {
+        for (int l = step; l <= B; l += step) {
+            best =
+                std::max(best, floorAt(level - 1, A, l, s, t) + floorAt(level - 1, A, B - l, s, t));
+        }
+    }
+    return best;
+}
+
+int grid3D(int A, int B, int C, int d, int e, int f) {
+    return std::max(
+        {(B / d) * grid2D(A, C, e, f), (A / d) * grid2D(B, C, e, f), (C / d) * grid2D(A, B, e, f)});
+}
+
+int twoBlock3D(int A, int B, int C, int d, int e, int f) {
+    int best = grid3D(A, B, C, d, e, f);
+    if (best == 0) return 0;
+    const int axes[3][3] = {{A, B, C}, {B, A, C}, {C, A, B}};
+    for (const auto& [X, P, Q] : axes) {
+        const int fef = grid2D(P, Q, e, f), fdf = grid2D(P, Q, d, f), fde = grid2D(P, Q, d, e);
+        for (int i = 1; i <= X / f; ++i) {
+            const int r = X - f * i;
+            best = std::max(best, std::max((r / d) * fef, (r / e) * fdf) + i * fde);
+        }
+        for (int i = 1; i <= X / e; ++i)
+            best = std::max(best, ((X - e * i) / d) * fef + i * fdf);
+    }
+    return best;
+}
+
+int cut3D(int level, int A, int B, int C, int d, int e, int f);
+
+int spaceAt(int level, int A, int B, int C, int d, int e, int f) {
+    if (level == 1) return grid3D(A, B, C, d, e, f);
+    return level == 2 ? twoBlock3D(A, B, C, d, e, f) : cut3D(level, A, B, C, d, e, f);
+}
+
+int cut3D(int level, int A, int B, int C, int d, int e, int f) {
+    const int g = grid3D(A, B, C, d, e, f);
+    if (g == 0) return 0;
+    const std::int64_t vol = (std::int64_t{A} * B * C) / (std::int64_t{d} * e * f);
+    int best = g;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (best == vol) return best;
+        const int extent = axis == 0 ? A : axis == 1 ? B : C;
+        for (int step : {f, e, d}) {
+            for (int l = step; l <= extent; l += step) {
+                int part[3] = {A, B, C};
+                int rest[3] = {A, B, C};
+                part[axis] = l;
+                rest[axis] = extent - l;
+                best = std::max(best, spaceAt(level - 1, part[0], part[1], part[2], d, e, f) +
+                                          spaceAt(level - 1, rest[0], rest[1], rest[2], d, e, f));
+            }
+        }
+    }
+    return best;
+}
+
+// countAtLevel as the loops write it.
+int atLevel(int level, int x, int y, int z, int a, int b, int c, bool upright) {
+    if (upright) return (y / c) * floorAt(level, x, z, std::min(a, b), std::max(a, b));
+    int sides[3] = {a, b, c};
+    std::sort(sides, sides + 3);
+    return spaceAt(level, x, y, z, sides[0], sides[1], sides[2]);
+}
+
+}  // namespace plain
+
+int draw(std::mt19937& rng, int lo, int hi) {
+    return std::uniform_int_distribution<int>(lo, hi)(rng);
+}
+
+// Sides are drawn in any order: the floor and space functions take them as given.
+TEST(CountReference, FloorAndSpaceCountsEqualThePlainLoops) {
+    std::mt19937 rng(4711);
+    for (int i = 0; i < 300; ++i) {
+        const Short s = static_cast<Short>(draw(rng, 20, 400)),
+                    t = static_cast<Short>(draw(rng, 20, 400));
+        const Short A = static_cast<Short>(draw(rng, 0, 1500)),
+                    B = static_cast<Short>(draw(rng, 0, 3000));
+        SCOPED_TRACE(::testing::Message()
+                     << "floor " << A << " x " << B << ", sides " << s << ", " << t);
+        EXPECT_EQ(engine::countTwoBlock2D(A, B, s, t), plain::twoBlock2D(A, B, s, t));
+        EXPECT_EQ(engine::countOneCut2D(A, B, s, t), plain::cut2D(3, A, B, s, t));
+        EXPECT_EQ(engine::countTwoCut2D(A, B, s, t), plain::cut2D(4, A, B, s, t));
+    }
+    for (int i = 0; i < 300; ++i) {
+        const Short d = static_cast<Short>(draw(rng, 40, 500)),
+                    e = static_cast<Short>(draw(rng, 40, 500)),
+                    f = static_cast<Short>(draw(rng, 40, 500));
+        const Short A = static_cast<Short>(draw(rng, 0, 1200)),
+                    B = static_cast<Short>(draw(rng, 0, 1200)),
+                    C = static_cast<Short>(draw(rng, 0, 2500));
+        SCOPED_TRACE(::testing::Message() << "space " << A << " x " << B << " x " << C << ", sides "
+                                          << d << ", " << e << ", " << f);
+        EXPECT_EQ(engine::countTwoBlock3D(A, B, C, d, e, f), plain::twoBlock3D(A, B, C, d, e, f));
+        EXPECT_EQ(engine::countOneCut3D(A, B, C, d, e, f), plain::cut3D(3, A, B, C, d, e, f));
+        EXPECT_EQ(engine::countTwoCut3D(A, B, C, d, e, f), plain::cut3D(4, A, B, C, d, e, f));
+    }
+}
+
+// The shortest-extent queries search the reachable lengths by bisection, which is sound only
+// because a count never decreases as its box grows; the plain loops show it.
+TEST(CountReference, CountsNeverDecreaseAsTheBoxGrows) {
+    std::mt19937 rng(99);
+    for (int i = 0; i < 200; ++i) {
+        const int a = draw(rng, 50, 400), b = draw(rng, 50, 400), c = draw(rng, 30, 400);
+        const int x = draw(rng, 0, 1200), y = draw(rng, 0, 1200), z = draw(rng, 0, 1500);
+        const int grow = draw(rng, 1, 150);
+        const bool upright = draw(rng, 0, 1) == 1;
+        const int level = draw(rng, 1, 4);
+        SCOPED_TRACE(::testing::Message() << "level " << level << ", " << x << " x " << y << " x "
+                                          << z << ", carton " << a << " x " << b << " x " << c);
+        const int count = plain::atLevel(level, x, y, z, a, b, c, upright);
+        EXPECT_LE(count, plain::atLevel(level, x + grow, y, z, a, b, c, upright));
+        EXPECT_LE(count, plain::atLevel(level, x, y + grow, z, a, b, c, upright));
+        EXPECT_LE(count, plain::atLevel(level, x, y, z + grow, a, b, c, upright));
+    }
+}
+
+// The queries as written: from the volume estimate, every reachable length in turn.
+Short plainShortest(const engine::T& task, int axis, Short x, Short y, Short z,
+                    std::uint16_t number) {
+    int box[3] = {x, y, z};
+    const auto count = [&] {
+        return plain::atLevel(task.depth, box[0], box[1], box[2], task.length, task.width,
+                              task.height, task.upright);
+    };
+    const Short extent = static_cast<Short>(box[axis]);
+    if (number > count()) return extent;
+    const std::int64_t face = std::int64_t{box[0]} * box[1] * box[2] / extent;
+    const std::size_t first = task.index[static_cast<std::size_t>(number * task.volume / face)];
+    for (std::size_t slot = first; slot < task.positions.size(); ++slot) {
+        box[axis] = task.positions[slot];
+        if (count() >= number) return task.positions[slot];
+    }
+    return extent;
+}
+
+TEST(CountReference, ShortestExtentsEqualTheScanThroughEveryLength) {
+    std::mt19937 rng(314);
+    for (int i = 0; i < 120; ++i) {
+        const Short a = static_cast<Short>(draw(rng, 60, 500)),
+                    b = static_cast<Short>(draw(rng, 60, 500)),
+                    c = static_cast<Short>(draw(rng, 40, 500));
+        const bool upright = draw(rng, 0, 1) == 1;
+        engine::T task(a, b, c, upright, 2600, 3200, 17100, false);
+        task.depth = draw(rng, 3, 4);
+        const Short x = static_cast<Short>(draw(rng, 1, 1500)),
+                    y = static_cast<Short>(draw(rng, 1, 1500)),
+                    z = static_cast<Short>(draw(rng, 1, 2500));
+        const auto number = static_cast<std::uint16_t>(draw(rng, 1, 120));
+        SCOPED_TRACE(::testing::Message()
+                     << x << " x " << y << " x " << z << ", carton " << a << " x " << b << " x "
+                     << c << (upright ? ", upright" : "") << ", depth " << task.depth << ", number "
+                     << number);
+        EXPECT_EQ(task.shortestX(x, y, z, number), plainShortest(task, 0, x, y, z, number));
+        EXPECT_EQ(task.shortestZ(x, y, z, number), plainShortest(task, 2, x, y, z, number));
+        if (!upright) {
+            EXPECT_EQ(task.shortestY(x, y, z, number), plainShortest(task, 1, x, y, z, number));
+        }
+    }
+}
+
+TEST(CountReference, LevelsOfLargeBoxesEqualThePlainLoops) {
+    struct Case {
+        Short x, y, z, a, b, c;
+    };
+    // The default space and cartons near the driver's count limit, at the levels that stay fast
+    // in the plain loops.
+    const Case cases[] = {{2337, 2388, 12014, 685, 548, 489},
+                          {2337, 2388, 12014, 101, 103, 107},
+                          {104, 185, 17036, 50, 851, 30},
+                          {2259, 88, 14922, 500, 133, 34},
+                          {2600, 3200, 17100, 1200, 800, 1000}};
+    for (const Case& c : cases) {
+        for (bool upright : {false, true}) {
+            SCOPED_TRACE(::testing::Message()
+                         << c.x << " x " << c.y << " x " << c.z << ", carton " << c.a << " x "
+                         << c.b << " x " << c.c << (upright ? ", upright" : ""));
+            for (int level = 1; level <= 3; ++level) {
+                EXPECT_EQ(engine::countAtLevel(level, c.x, c.y, c.z, c.a, c.b, c.c, upright),
+                          plain::atLevel(level, c.x, c.y, c.z, c.a, c.b, c.c, upright));
+            }
+        }
+    }
+}
+
+}  // namespace
