@@ -244,10 +244,12 @@ void SceneRenderer::drawMeshes(const SceneFrame& frame) {
     setCulling(false);
 }
 
-// Texts come last: their glyph edges blend over whatever lies behind them.
+// Texts come last: their glyph edges blend over whatever lies behind them. The picture stays
+// opaque: a glyph edge must not leave a translucent pixel, which the widget would compose as
+// a premultiplied colour brighter than its alpha.
 void SceneRenderer::drawTexts(const SceneFrame& frame) {
     glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     program_->setUniformValue("u_textured", true);
     glActiveTexture(GL_TEXTURE0);
     for (const SingleDraw<TText3D>& text : frame.texts) {

@@ -130,11 +130,25 @@ private:
     // Lays out the eleven annotation objects (dimBars, dimArrows, dimTexts) for the current
     // mode and plan.
     void layoutAnnotation();
+    void hideAnnotation();
+    void placeDimBar(TCube* bar, engine::St box, TMaterialSource* material);
+    void placeDimArrow(TCone* arrow, engine::St box, TPosition3D turn, TMaterialSource* material,
+                       bool visible);
     void drawBlock(const engine::Bt& block);
     void addGridSlabs(const engine::Bt& block, TCube* cube);
     void addGridSlab(const engine::St& slab, float width, float height, float depth, TCube* cube);
     // Adds the orientation marks of one drawn block (markerMeshes1 .. markerMeshes4).
     void addBlockMarkers(const engine::Bt& block);
+    // A mark's vertex p (millimetres) on the block face `face`, in scene units, pushed half a
+    // millimetre out of the block along the face's axis.
+    float scenePointX(engine::Pt p, engine::FaceCode face) const;
+    float scenePointY(engine::Pt p, engine::FaceCode face) const;
+    float scenePointZ(engine::Pt p, engine::FaceCode face) const;
+    QString formatSceneX(engine::Pt p, engine::FaceCode face) const;
+    QString formatSceneY(engine::Pt p, engine::FaceCode face) const;
+    QString formatSceneZ(engine::Pt p, engine::FaceCode face) const;
+    // "X Y Z, ": one vertex of a mesh's Points text.
+    QString formatVertex(engine::Pt p, engine::FaceCode face) const;
     void shiftOutlineWithCamera();
     float sceneCentreX(engine::St b) const;
     float sceneCentreY(engine::St b) const;

@@ -80,19 +80,6 @@ void TFrmCB3::createAnnotationObjects() {
     createChildren(scbContainer, kDimTextCount, dimTexts);
 }
 
-// The count-mode dimension line is not drawn yet: its objects stay hidden in both modes.
-void TFrmCB3::layoutAnnotation() {
-    for (TCube* bar : dimBars) {
-        bar->Visible = false;
-    }
-    for (TCone* arrow : dimArrows) {
-        arrow->Visible = false;
-    }
-    for (TText3D* text : dimTexts) {
-        text->Visible = false;
-    }
-}
-
 // The solid lies half a millimetre inside the block's region on every side, so the wire slabs
 // of the full region stay visible on its faces.
 void TFrmCB3::drawBlock(const engine::Bt& block) {
@@ -142,9 +129,6 @@ void TFrmCB3::addGridSlab(const engine::St& slab, float width, float height, flo
     wire->setParent(scbContainer);
     gridLines.push_back(wire);
 }
-
-// The orientation marks are not drawn yet: a block carries none.
-void TFrmCB3::addBlockMarkers([[maybe_unused]] const engine::Bt& block) {}
 
 // The outline moves sideways in proportion to the camera's depth, so that zooming keeps it
 // clear of the side panel.

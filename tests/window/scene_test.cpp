@@ -25,8 +25,12 @@ void expectSceneOfPlan(const TFrmCB3& w, std::size_t drawn_blocks, std::size_t g
     EXPECT_EQ(Access::dimBars(w).size(), 5u);
     EXPECT_EQ(Access::dimArrows(w).size(), 4u);
     EXPECT_EQ(Access::dimTexts(w).size(), 2u);
-    // The outline holds exactly the listed objects.
-    EXPECT_EQ(w.scbContainer->Children().size(), 11 + drawn_blocks + grid_slabs);
+    for (const auto* marks : {&Access::markerMeshes1(w), &Access::markerMeshes2(w),
+                              &Access::markerMeshes3(w), &Access::markerMeshes4(w)}) {
+        EXPECT_EQ(marks->size(), drawn_blocks);
+    }
+    // The outline holds exactly the listed objects: per drawn block a cube and four meshes.
+    EXPECT_EQ(w.scbContainer->Children().size(), 11 + 5 * drawn_blocks + grid_slabs);
 }
 
 TEST_F(MainWindowTest, OutlineHasTheSizeOfTheSpaceAndIsShiftedWithTheCamera) {

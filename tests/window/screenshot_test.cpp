@@ -3,37 +3,13 @@
 // person to look at.
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QImage>
 #include <QOpenGLWidget>
 #include <QTest>
 
 #include "tests/window/frmcb3_access.h"
+#include "tests/window/screenshot_review.h"
 
 namespace {
-
-bool isNear(QRgb pixel, QRgb colour, int tolerance) {
-    return std::abs(qRed(pixel) - qRed(colour)) <= tolerance &&
-           std::abs(qGreen(pixel) - qGreen(colour)) <= tolerance &&
-           std::abs(qBlue(pixel) - qBlue(colour)) <= tolerance;
-}
-
-int countPixels(const QImage& image, QRgb colour, int tolerance) {
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            count += isNear(image.pixel(x, y), colour, tolerance) ? 1 : 0;
-        }
-    }
-    return count;
-}
-
-void saveForReview(const QImage& image, const QString& name) {
-    const QString dir = qEnvironmentVariable("CUBELLO_SCREENSHOT_DIR");
-    if (!dir.isEmpty() && QDir().mkpath(dir)) {
-        image.save(dir + QStringLiteral("/") + name);
-    }
-}
 
 TEST(Screenshot, DefaultPlanShowsTheOutlineTheBlocksAndTheirGrid) {
     struct Case {

@@ -185,4 +185,25 @@ TEST_F(ViewportTest, LightMaterialsAreShadedByTheLight) {
     EXPECT_LT(qGray(away), 50);
 }
 
+// The glyph edges blend with the ground, and the picture the widget shows stays opaque: a
+// translucent pixel would be composed into a colour that is neither the text's nor the ground's.
+TEST_F(ViewportTest, TextEdgesBlendBetweenTheTextColourAndTheGround) {
+    auto* text = add<TText3D>(0, 0, 1);
+    text->Width = 12;
+    text->Height = 4;
+    text->Text = "8589";
+    text->Font.Size = 0.6f;
+    text->MaterialSource = colour(0xFF806600);
+
+    const QImage image = form.grab().toImage();
+    const QRect area(pixelOf(-6, -2), pixelOf(6, 2));
+    // Olive blended with white: blue never above red, green between the two.
+    const auto between = [](QRgb c) {
+        return qBlue(c) <= qRed(c) && qBlue(c) <= qGreen(c) && qGreen(c) <= qRed(c);
+    };
+    const auto blended = [&](QRgb c) { return !isWhite(c) && between(c); };
+    EXPECT_EQ(countPixels(image, area, between), area.width() * area.height());
+    EXPECT_GT(countPixels(image, area, blended), 20);
+}
+
 }  // namespace
