@@ -33,6 +33,10 @@ void pinOpenGLDriver() {
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
+    // Mesa's shader disk cache writes from a thread of its own; LeakSanitizer's leak check at
+    // exit then sometimes crashes while it stops the threads. The tests also leave no cache
+    // files behind this way.
+    qputenv("MESA_SHADER_CACHE_DISABLE", "true");
     QApplication application(argc, argv);
     pinOpenGLDriver();
     return RUN_ALL_TESTS();
