@@ -65,6 +65,9 @@ std::vector<Input> inputs() {
     set.push_back({"(c) narrow and long", 104, 185, 17036, 50, 851, 30, 200});
     set.push_back({"(c) many mid-size cubes", 2386, 1986, 11378, 142, 147, 145, 15372});
     set.push_back({"(c) flat and long", 2259, 88, 14922, 500, 133, 34, 995});
+    // The slowest of a few thousand random inputs the window accepts.
+    set.push_back({"(c) random, slowest", 408, 1835, 12779, 64, 107, 72, 9695});
+    set.push_back({"(c) random, second slowest", 1194, 2991, 13867, 143, 179, 123, 7804});
     return set;
 }
 

@@ -236,4 +236,16 @@ TEST(CountReference, LevelsOfLargeBoxesEqualThePlainLoops) {
     }
 }
 
+// Extents below 0 lie outside the counts' contract; they hold nothing rather than a negative
+// count of the loops' arithmetic.
+TEST(CountReference, ExtentsBelowZeroHoldNothing) {
+    for (int level = 1; level <= 4; ++level) {
+        SCOPED_TRACE(level);
+        EXPECT_EQ(engine::countAtLevel(level, -500, 2388, 12014, 685, 548, 489, false), 0);
+        EXPECT_EQ(engine::countAtLevel(level, 2337, 2388, -1, 685, 548, 489, true), 0);
+    }
+    EXPECT_EQ(engine::countTwoCut3D(2337, -2388, 12014, 489, 548, 685), 0);
+    EXPECT_EQ(engine::countOneCut2D(-2337, 12014, 548, 685), 0);
+}
+
 }  // namespace

@@ -16,35 +16,46 @@ using engine::T;
 const St kDefaultSpace(0, 0, 0, 2337, 2388, 12014);
 
 TEST(BuildCutPlans, DefaultSpaceNotUpright) {
+    using Builder = Plan (*)(St, T*);
+    struct Case {
+        const char* name;
+        int depth;
+        Builder builder;
+        Builder part_builder;
+        St first_part, second_part;  // the first is the part of thickness t
+        int first_count, second_count;
+        int total;
+    };
+    const Case cases[] = {
+        // Bound 342: the split test passes first at the x cut t = 685.
+        {"level 3: x cut at 685, the x-high part first", 3, engine::buildOneCutPlan,
+         engine::buildTwoBlockPlan, St(1652, 0, 0, 2337, 2388, 12014), St(0, 0, 0, 1652, 2388, 12014),
+         96, 246, 342},
+        // Bound 343: no x position passes; the first is the z cut t = 10960.
+        {"level 4: z cut at 10960, the z-low part first", 4, engine::buildTwoCutPlan,
+         engine::buildOneCutPlan, St(0, 0, 0, 2337, 2388, 10960), St(0, 0, 10960, 2337, 2388, 12014),
+         316, 27, 343},
+    };
     T task(685, 548, 489, false, 2600, 3200, 17100, false);
-
-    // Level 3 (bound 342): the split test passes first at the x cut t = 685, the part at the
-    // x-high face first.
-    const St x_high(1652, 0, 0, 2337, 2388, 12014);
-    const St x_low(0, 0, 0, 1652, 2388, 12014);
-    EXPECT_EQ(engine::countTwoBlock3D(685, 2388, 12014, 489, 548, 685), 96);
-    EXPECT_EQ(engine::countTwoBlock3D(1652, 2388, 12014, 489, 548, 685), 246);
-    const Plan one_cut = engine::buildOneCutPlan(kDefaultSpace, &task);
-    EXPECT_EQ(engine::countCartons(one_cut), 342);
-    engine_test::expectSamePlan(one_cut, engine::concatBlocks(engine::buildTwoBlockPlan(x_high, &task),
-                                                              engine::buildTwoBlockPlan(x_low, &task)));
-    engine_test::expectSamePlan(engine::searchBestPlan(kDefaultSpace, &task), one_cut);
-
-    // Level 4 (bound 343): no x position passes; the first is the z cut t = 10960, the part at
-    // the z-low face first.
-    const St z_low(0, 0, 0, 2337, 2388, 10960);
-    const St z_high(0, 0, 10960, 2337, 2388, 12014);
-    EXPECT_EQ(engine::countOneCut3D(2337, 2388, 10960, 489, 548, 685), 316);
-    EXPECT_EQ(engine::countOneCut3D(2337, 2388, 1054, 489, 548, 685), 27);
-    const Plan two_cut = engine::buildTwoCutPlan(kDefaultSpace, &task);
-    EXPECT_EQ(engine::countCartons(two_cut), 343);
-    engine_test::expectSamePlan(two_cut, engine::concatBlocks(engine::buildOneCutPlan(z_low, &task),
-                                                              engine::buildOneCutPlan(z_high, &task)));
-    task.depth = 4;
-    engine_test::expectSamePlan(engine::searchBestPlan(kDefaultSpace, &task), two_cut);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The parts are valued a level below the bound.
+        const auto count = [&](const St& part) {
+            return engine::countAtLevel(c.depth - 1, part.dx(), part.dy(), part.dz(), 685, 548, 489,
+                                        false);
+        };
+        EXPECT_EQ(count(c.first_part), c.first_count);
+        EXPECT_EQ(count(c.second_part), c.second_count);
+        const Plan plan = c.builder(kDefaultSpace, &task);
+        EXPECT_EQ(engine::countCartons(plan), c.total);
+        engine_test::expectSamePlan(plan, engine::concatBlocks(c.part_builder(c.first_part, &task),
+                                                               c.part_builder(c.second_part, &task)));
+        task.depth = c.depth;
+        engine_test::expectSamePlan(engine::searchBestPlan(kDefaultSpace, &task), plan);
+    }
 
     // The golden plan of the deeper search in the default space.
-    engine_test::expectBlocks(two_cut, {
+    engine_test::expectBlocks(engine::buildTwoCutPlan(kDefaultSpace, &task), {
         {Nt(1, 4, 22), St(1652, 0, 0, 2337, 2192, 10758)},
         {Nt(3, 2, 16), St(0, 0, 0, 1644, 978, 10960)},
         {Nt(3, 2, 22), St(0, 978, 0, 1644, 2348, 10758)},
