@@ -168,10 +168,10 @@ std::int64_t BoxCounts<kAxes>::partCount(int level, Row* row, std::size_t axis, 
 // The better of `best` and the cut at `length` across axis, each part valued a level lower.
 template <std::size_t kAxes>
 std::int64_t BoxCounts<kAxes>::withCut(int level, Row* row, std::size_t axis, const Extents& box,
-                                       std::int32_t length, std::int64_t best) {
-    // Neither part holds more than its volume bound, and the two bounds add up to the box's or
-    // one less; only then can they rule the cut out.
-    if (best + 1 >= volumeBound(box)) {
+                                       std::int64_t bound, std::int32_t length, std::int64_t best) {
+    // Neither part holds more than its volume bound, and the two bounds add up to the box's
+    // bound or one less; only then can they rule the cut out.
+    if (best + 1 >= bound) {
         Extents part = box;
         Extents rest = box;
         part[axis] = static_cast<std::int16_t>(length);
@@ -197,7 +197,8 @@ std::int64_t BoxCounts<kAxes>::bestCut(int level, const Extents& box, std::int64
     Cut& reaching = last_reaching_[static_cast<std::size_t>(level - 3)];
     if (enough != std::numeric_limits<std::int64_t>::max() &&
         reaching.length <= box[reaching.axis]) {
-        best = withCut(level, rowFor(reaching.axis), reaching.axis, box, reaching.length, best);
+        best = withCut(level, rowFor(reaching.axis), reaching.axis, box, bound, reaching.length,
+                       best);
     }
     for (std::size_t axis = 0; axis < kAxes; ++axis) {
         Row* row = rowFor(axis);
@@ -205,7 +206,7 @@ std::int64_t BoxCounts<kAxes>::bestCut(int level, const Extents& box, std::int64
             // 32-bit positions: stepping past an extent near 32767 ends the loop.
             for (std::int32_t l = step; l <= box[axis]; l += step) {
                 if (best >= bound || best >= enough) return best;
-                best = withCut(level, row, axis, box, l, best);
+                best = withCut(level, row, axis, box, bound, l, best);
                 if (best >= enough) reaching = {axis, l};
             }
         }

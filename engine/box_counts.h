@@ -42,23 +42,22 @@ public:
 private:
     using Quotients = std::array<std::int32_t, kAxes>;  // a length divided by each side
     using Row = std::vector<std::int32_t>;              // -1 where not yet counted
-
-    // Each extent cut down to the longest length not above it that whole sides fill.
-    Extents filled(Extents box);
-    std::int64_t grid(const Extents& box) const;
-    std::int64_t twoBlock(const Extents& box);
     struct Cut {
         std::size_t axis = 0;
         std::int32_t length = 32768;  // beyond every box until a cut is found
     };
 
+    // Each extent cut down to the longest length not above it that whole sides fill.
+    Extents filled(Extents box);
+    std::int64_t grid(const Extents& box) const;
+    std::int64_t volumeBound(const Extents& box) const;
+    std::int64_t twoBlock(const Extents& box);
     // The best cut, or the first found that reaches `enough`.
     std::int64_t bestCut(int level, const Extents& box, std::int64_t enough);
     std::int64_t withCut(int level, Row* row, std::size_t axis, const Extents& box,
-                         std::int32_t length, std::int64_t best);
+                         std::int64_t bound, std::int32_t length, std::int64_t best);
     std::int64_t partCount(int level, Row* row, std::size_t axis, Extents part,
                            std::int32_t length);
-    std::int64_t volumeBound(const Extents& box) const;
     // The level-2 counts of the boxes that differ from box only along axis.
     Row& levelTwoRow(std::size_t axis, const Extents& box);
 

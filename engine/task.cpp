@@ -71,31 +71,29 @@ bool T::holds(Pt box, std::uint16_t number) const {
 // Counts never decrease as the box grows along the axis (each is the best of the arrangements
 // that fit), and never as the level rises. So the first slot that holds the number at one level
 // is at or below the first at the level beneath it. The search finds that slot level by level,
-// cheap levels first, each galloping down from the slot of the level beneath and then bisecting:
-// few counts instead of one at every slot, and few of them at the task's depth.
-std::size_t T::firstSlotHolding(Axis axis, Pt box, std::uint16_t number, std::size_t first) const {
-    std::size_t holding = positions.size();  // the end stands for "none holds"
+// cheap levels first, each walking down from the slot of the level beneath. A slot that holds
+// the number costs little to confirm (the cut that reached it last mostly reaches it again),
+// one that falls short costs a full count; so the walk takes single slots at first and longer
+// steps only as it keeps holding, and after a slot falls short starts again in single slots
+// from the last that held. Few counts fall short: mostly the one just below the answer.
+std::size_t T::firstSlotHolding(Axis axis, Pt box, std::uint16_t number, std::size_t first,
+                                std::size_t holding) const {
+    constexpr int kSingleSteps = 8;
     for (int level = 1; level <= cheaperLevels() + 1; ++level) {
         const int counted = level <= cheaperLevels() ? level : depth;
-        const auto holds_at = [&](std::size_t slot) {
-            along(box, axis) = positions[slot];
-            return counts_.holds(counted, box.x, box.y, box.z, number);
-        };
         std::size_t low = first;  // every slot below low falls short
-        for (std::size_t gap = 1; holding > low; gap *= 2) {
-            const std::size_t probe = holding - std::min(gap, holding - low);
-            if (!holds_at(probe)) {
-                low = probe + 1;
-                break;
-            }
-            holding = probe;
-        }
         while (low < holding) {
-            const std::size_t middle = low + (holding - low) / 2;
-            if (holds_at(middle)) {
-                holding = middle;
-            } else {
-                low = middle + 1;
+            std::size_t step = 1;
+            for (int run = 1;; ++run) {
+                const std::size_t probe = holding - std::min(step, holding - low);
+                along(box, axis) = positions[probe];
+                if (!counts_.holds(counted, box.x, box.y, box.z, number)) {
+                    low = probe + 1;
+                    break;
+                }
+                holding = probe;
+                if (holding == low) break;
+                if (run % kSingleSteps == 0) step *= 2;
             }
         }
     }
@@ -118,7 +116,12 @@ std::int16_t T::shortestAlong(Axis axis, Pt box, std::uint16_t number) const {
     // Within the table: an extent above the table top may put the volume bound past it.
     const std::int64_t lb = std::clamp<std::int64_t>(number * volume / face, 0,
                                                      static_cast<std::int64_t>(index.size()) - 1);
-    const std::size_t slot = firstSlotHolding(axis, box, number, index[static_cast<std::size_t>(lb)]);
+    // The whole box holds the number, and so does the longest length in it that cartons fill.
+    const std::size_t holding = extent >= 0 && static_cast<std::size_t>(extent) < index.size()
+                                    ? index[static_cast<std::size_t>(extent)]
+                                    : positions.size();
+    const std::size_t slot =
+        firstSlotHolding(axis, box, number, index[static_cast<std::size_t>(lb)], holding);
     return slot < positions.size() ? positions[slot] : extent;
 }
 

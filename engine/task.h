@@ -56,8 +56,10 @@ private:
     // Whether a box of these extents holds the number of cartons at the task's depth.
     bool holds(Pt box, std::uint16_t number) const;
     // The first slot from `first` on whose length along the axis gives the box the number of
-    // cartons at the task's depth; positions.size() when none does.
-    std::size_t firstSlotHolding(Axis axis, Pt box, std::uint16_t number, std::size_t first) const;
+    // cartons at the task's depth, given a slot `holding` that does (or positions.size(), which
+    // stands for none and is the answer when none does).
+    std::size_t firstSlotHolding(Axis axis, Pt box, std::uint16_t number, std::size_t first,
+                                 std::size_t holding) const;
 
     mutable CartonCounts counts_;
     // The scan shared by the queries along one axis.
