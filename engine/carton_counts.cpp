@@ -3,15 +3,12 @@
 #include <algorithm>
 
 namespace engine {
-namespace {
 
-BoxCounts<3>::Extents sortedSides(std::int16_t a, std::int16_t b, std::int16_t c) {
-    BoxCounts<3>::Extents sides{a, b, c};
+std::array<std::int16_t, 3> sortedSides(std::int16_t a, std::int16_t b, std::int16_t c) {
+    std::array<std::int16_t, 3> sides{a, b, c};
     std::sort(sides.begin(), sides.end());
     return sides;
 }
-
-}  // namespace
 
 CartonCounts::CartonCounts(std::int16_t a, std::int16_t b, std::int16_t c, bool upright)
     // A side below 1 mm would divide by zero or never advance a cut loop.

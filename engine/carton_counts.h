@@ -3,11 +3,15 @@
 // the same boxes and their parts many times.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "engine/box_counts.h"
 
 namespace engine {
+
+// The three sides of a carton, smallest first.
+std::array<std::int16_t, 3> sortedSides(std::int16_t a, std::int16_t b, std::int16_t c);
 
 class CartonCounts {
 public:

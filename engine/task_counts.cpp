@@ -1,7 +1,5 @@
 #include "engine/task_counts.h"
 
-#include <algorithm>
-
 namespace engine {
 
 int countInBox(int level, const St& box, const T& task) {
@@ -9,9 +7,7 @@ int countInBox(int level, const St& box, const T& task) {
 }
 
 std::array<std::int16_t, 3> sortedSides(const T& task) {
-    std::array<std::int16_t, 3> sides{task.length, task.width, task.height};
-    std::sort(sides.begin(), sides.end());
-    return sides;
+    return sortedSides(task.length, task.width, task.height);
 }
 
 }  // namespace engine

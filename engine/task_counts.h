@@ -1,5 +1,4 @@
-// Carton counts of a task's carton in a box, as the plan builders and the task's own
-// shortest-extent queries take them.
+// The task's carton as the plan builders count it: in a box, and by its sides in size order.
 #pragma once
 
 #include <array>
