@@ -11,7 +11,7 @@
 // The values are plain fields; the viewport reads them whenever it draws.
 #pragma once
 
-#include "toolkit/fmx_object.h"
+#include "toolkit/scene_object.h"
 
 struct TPosition3D {
     float X = 0;

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "toolkit/fmx_object.h"
+#include "toolkit/scene_object.h"
 
 using TAlphaColor = std::uint32_t;
 

@@ -1,4 +1,4 @@
-// A triangle mesh whose data is given as four texts, as the desktop framework takes it.
+// A triangle mesh whose data is given as four texts.
 //
 // Each text holds numbers separated by spaces and commas (any mix, any number of them), with
 // "." as the decimal point whatever the locale. Assigning a text parses it at once; a text

@@ -1,4 +1,4 @@
-#include "toolkit/fmx_object.h"
+#include "toolkit/scene_object.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 // The base of every 3D scene object: an owner link, a parent link and a unique id.
 //
-// Two separate links, as the desktop framework has them:
+// Two separate links, because what an object lives with and where it is drawn may differ:
 // - the owner is fixed at construction (`new TCube(owner)`) and destroys the objects it owns
 //   when it is itself destroyed;
 // - the parent (`setParent`) decides in whose frame an object is drawn; destroying a parent

@@ -1,4 +1,4 @@
-#include "toolkit/fmx_object.h"
+#include "toolkit/scene_object.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ private:
     int& destroyed_;
 };
 
-TEST(FmxObject, FreeingTheOwnerDestroysItsObjectAndDetachesItFromTheParent) {
+TEST(SceneObject, FreeingTheOwnerDestroysItsObjectAndDetachesItFromTheParent) {
     int destroyed = 0;
     TFmxObject scene;
     auto* container = new Probe(&scene, destroyed);
@@ -34,7 +34,7 @@ TEST(FmxObject, FreeingTheOwnerDestroysItsObjectAndDetachesItFromTheParent) {
     EXPECT_TRUE(container->Components().empty());
 }
 
-TEST(FmxObject, FreeLeavesOwnerAndParentAndKeepsTheOrderOfTheRest) {
+TEST(SceneObject, FreeLeavesOwnerAndParentAndKeepsTheOrderOfTheRest) {
     TFmxObject scene;
     auto* container = new TCube(&scene);
     std::vector<TFmxObject*> cubes;
@@ -50,7 +50,7 @@ TEST(FmxObject, FreeLeavesOwnerAndParentAndKeepsTheOrderOfTheRest) {
     EXPECT_EQ(container->Components(), rest);
 }
 
-TEST(FmxObject, DeleteChildrenDestroysChildrenButNotOtherOwnedObjects) {
+TEST(SceneObject, DeleteChildrenDestroysChildrenButNotOtherOwnedObjects) {
     int destroyed = 0;
     TFmxObject scene;
     auto* container = new Probe(&scene, destroyed);
@@ -67,7 +67,7 @@ TEST(FmxObject, DeleteChildrenDestroysChildrenButNotOtherOwnedObjects) {
     EXPECT_EQ(scene.Components(), std::vector<TFmxObject*>{container});
 }
 
-TEST(FmxObject, DestroyingAnObjectTakesItsChildrenAndItsOwnedObjects) {
+TEST(SceneObject, DestroyingAnObjectTakesItsChildrenAndItsOwnedObjects) {
     int destroyed = 0;
     {
         TFmxObject scene;
@@ -84,7 +84,7 @@ TEST(FmxObject, DestroyingAnObjectTakesItsChildrenAndItsOwnedObjects) {
     EXPECT_EQ(destroyed, 3);
 }
 
-TEST(FmxObject, ParentCyclesAreRefused) {
+TEST(SceneObject, ParentCyclesAreRefused) {
     TFmxObject scene;
     auto* outer = new TCube(&scene);
     auto* inner = new TCube(&scene);
@@ -97,7 +97,7 @@ TEST(FmxObject, ParentCyclesAreRefused) {
     EXPECT_EQ(inner->Parent(), outer);
 }
 
-TEST(FmxObject, LinksBecomeNullWhenTheTargetIsDestroyed) {
+TEST(SceneObject, LinksBecomeNullWhenTheTargetIsDestroyed) {
     TFmxObject scene;
     auto* material = new TColorMaterialSource(&scene);
     TCube cube;
@@ -109,7 +109,7 @@ TEST(FmxObject, LinksBecomeNullWhenTheTargetIsDestroyed) {
     EXPECT_EQ(cube.MaterialSource.get(), nullptr);
 }
 
-TEST(FmxObject, AnObjectOwnedByItsOwnChildDiesOnce) {
+TEST(SceneObject, AnObjectOwnedByItsOwnChildDiesOnce) {
     int destroyed = 0;
     {
         TFmxObject scene;
