@@ -9,8 +9,8 @@ std::uint64_t nextObjectId() {
     return ++last_id;
 }
 
-// Objects mostly leave from the end (DeleteChildren) or in creation order (freeing a list),
-// so the search starts from the back and erasing keeps the order of the rest.
+// DeleteChildren takes the last child first, so the search starts from the back and finds it
+// at once; erasing keeps the order of the rest.
 template <typename Item>
 void eraseOne(std::vector<Item*>& items, const Item* item) {
     auto found = std::find(items.rbegin(), items.rend(), item);
