@@ -1,6 +1,3 @@
 #include "window/run_application.h"
 
-int main() {
-    useViewportSurfaceFormat();
-    return runApplication();
-}
+int main() { return runApplication(); }

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QMessageBox>
-#include <QSurfaceFormat>
 #include <exception>
 #include <memory>
 
@@ -39,13 +38,6 @@ public:
 };
 
 }  // namespace
-
-void useViewportSurfaceFormat() {
-    QSurfaceFormat format;
-    format.setDepthBufferSize(24);
-    format.setSamples(4);
-    QSurfaceFormat::setDefaultFormat(format);
-}
 
 int runApplication() {
     // The program takes no command line; Qt only needs a name for the program.
