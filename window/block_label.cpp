@@ -3,7 +3,7 @@
 #include "toolkit/number_text.h"
 
 QString formatBlockLabel(const engine::Bt& block) {
-    const auto count = static_cast<std::uint16_t>(block.count());
+    const std::uint16_t count = engine::cartonsIn(block);
     // Counts below 1000 are padded two spaces per missing digit, so the labels line up.
     const QString padding = count < 10 ? QStringLiteral("      ")
                             : count < 100 ? QStringLiteral("    ")
