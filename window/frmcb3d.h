@@ -153,6 +153,9 @@ private:
     float sceneCentreX(engine::St b) const;
     float sceneCentreY(engine::St b) const;
     float sceneCentreZ(engine::St b) const;
+    TPosition3D sceneCentre(const engine::St& box) const;
+    // Sizes the object to the box (Width, Height, Depth along scene X, Y, Z) and centres it on it.
+    void placeOnBox(TControl3D* object, const engine::St& box) const;
 
     std::int16_t containerWidth = 0;
     std::int16_t containerHeight = 0;

@@ -157,10 +157,7 @@ void TFrmCB3::hideAnnotation() {
 }
 
 void TFrmCB3::placeDimBar(TCube* bar, engine::St box, TMaterialSource* material) {
-    bar->Width = box.dz() * scale;
-    bar->Height = box.dy() * scale;
-    bar->Depth = box.dx() * scale;
-    bar->Position = {sceneCentreX(box), sceneCentreY(box), sceneCentreZ(box)};
+    placeOnBox(bar, box);
     bar->MaterialSource = material;
     bar->Visible = true;
 }
@@ -171,7 +168,7 @@ void TFrmCB3::placeDimArrow(TCone* arrow, engine::St box, TPosition3D turn,
     arrow->Width = kConeWidth * scale;
     arrow->Depth = kConeWidth * scale;
     arrow->Height = kConeHeight * scale;
-    arrow->Position = {sceneCentreX(box), sceneCentreY(box), sceneCentreZ(box)};
+    arrow->Position = sceneCentre(box);
     arrow->RotationAngle = turn;
     arrow->MaterialSource = material;
     arrow->Visible = visible;

@@ -185,8 +185,8 @@ float pushed(float base, float scale, int outward) {
     return outward > 0 ? base + d : base - d;
 }
 
-// The exact integer 2p - extent, scaled and halved, rounded to single precision once.
-float scaledHalf(std::int32_t doubled, float scale) { return static_cast<float>(doubled) * scale / 2; }
+// A point maps as the centre of the box that is just that point.
+engine::St pointBox(engine::Pt p) { return engine::St(p.x, p.y, p.z, p.x, p.y, p.z); }
 
 }  // namespace
 
@@ -221,18 +221,15 @@ void TFrmCB3::addBlockMarkers(const engine::Bt& block) {
 // The push of half a millimetre moves a vertex out of the block along its face's axis and
 // rounds it once more; scene X runs with plan z, scene Y and Z against plan y and x.
 float TFrmCB3::scenePointX(engine::Pt p, engine::FaceCode face) const {
-    const float base = scaledHalf(2 * std::int32_t{p.z} - containerLength, scale);
-    return pushed(base, scale, face == 1 ? 1 : face == 0 ? -1 : 0);
+    return pushed(sceneCentreX(pointBox(p)), scale, face == 1 ? 1 : face == 0 ? -1 : 0);
 }
 
 float TFrmCB3::scenePointY(engine::Pt p, engine::FaceCode face) const {
-    const float base = scaledHalf(containerHeight - 2 * std::int32_t{p.y}, scale);
-    return pushed(base, scale, face == 5 ? -1 : face == 4 ? 1 : 0);
+    return pushed(sceneCentreY(pointBox(p)), scale, face == 5 ? -1 : face == 4 ? 1 : 0);
 }
 
 float TFrmCB3::scenePointZ(engine::Pt p, engine::FaceCode face) const {
-    const float base = scaledHalf(containerWidth - 2 * std::int32_t{p.x}, scale);
-    return pushed(base, scale, face == 3 ? -1 : face == 2 ? 1 : 0);
+    return pushed(sceneCentreZ(pointBox(p)), scale, face == 3 ? -1 : face == 2 ? 1 : 0);
 }
 
 QString TFrmCB3::formatSceneX(engine::Pt p, engine::FaceCode face) const {

@@ -84,11 +84,7 @@ void TFrmCB3::createAnnotationObjects() {
 // of the full region stay visible on its faces.
 void TFrmCB3::drawBlock(const engine::Bt& block) {
     auto* cube = new TCube(scbContainer);
-    cube->Width = block.dz() * scale;
-    cube->Height = block.dy() * scale;
-    cube->Depth = block.dx() * scale;
-    cube->Position = {sceneCentreX(block.region), sceneCentreY(block.region),
-                      sceneCentreZ(block.region)};
+    placeOnBox(cube, block.region);
     cube->setParent(scbContainer);
     addGridSlabs(block, cube);
     addBlockMarkers(block);
@@ -124,7 +120,7 @@ void TFrmCB3::addGridSlab(const engine::St& slab, float width, float height, flo
     wire->Width = width;
     wire->Height = height;
     wire->Depth = depth;
-    wire->Position = {sceneCentreX(slab), sceneCentreY(slab), sceneCentreZ(slab)};
+    wire->Position = sceneCentre(slab);
     wire->Color = kGridColour;
     wire->setParent(scbContainer);
     gridLines.push_back(wire);
@@ -145,4 +141,15 @@ float TFrmCB3::sceneCentreY(engine::St b) const {
 
 float TFrmCB3::sceneCentreZ(engine::St b) const {
     return static_cast<float>(containerWidth - b.x0 - b.x1) * scale / 2;
+}
+
+TPosition3D TFrmCB3::sceneCentre(const engine::St& box) const {
+    return {sceneCentreX(box), sceneCentreY(box), sceneCentreZ(box)};
+}
+
+void TFrmCB3::placeOnBox(TControl3D* object, const engine::St& box) const {
+    object->Width = box.dz() * scale;
+    object->Height = box.dy() * scale;
+    object->Depth = box.dx() * scale;
+    object->Position = sceneCentre(box);
 }
