@@ -1,6 +1,6 @@
 // What the viewport shows of the dimension line of count mode and of the orientation marks:
 // each is drawn and adds visible pixels of its own colours. The pictures are saved in
-// $CUBELLO_SCREENSHOT_DIR when it is set, for a person to look at.
+// $SCREENSHOT_DIR when it is set, for a person to look at.
 #include <gtest/gtest.h>
 
 #include <QOpenGLWidget>
@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "tests/window/frmcb3_access.h"
-#include "tests/window/screenshot_review.h"
+#include "tests/toolkit/gui/picture_review.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // What the viewport shows of the default plan, and how a limit notice sits on the side panel,
-// in both languages. The pictures are saved in $CUBELLO_SCREENSHOT_DIR when it is set, for a
+// in both languages. The pictures are saved in $SCREENSHOT_DIR when it is set, for a
 // person to look at.
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <QTest>
 
 #include "tests/window/frmcb3_access.h"
-#include "tests/window/screenshot_review.h"
+#include "tests/toolkit/gui/picture_review.h"
 
 namespace {
 

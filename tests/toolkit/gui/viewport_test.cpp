@@ -1,13 +1,12 @@
 #include <cmath>
-#include <functional>
 #include <numbers>
 
-#include <QDir>
 #include <QImage>
 #include <QOpenGLWidget>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
+#include "tests/toolkit/gui/picture_review.h"
 #include "toolkit/form3d.h"
 #include "toolkit/mesh.h"
 
@@ -49,10 +48,7 @@ protected:
 
     QImage grab(const char* name) {
         const QImage image = form.viewport()->grabFramebuffer();
-        const QString folder = qEnvironmentVariable("TOOLKIT_SCREENSHOT_DIR");
-        if (!folder.isEmpty() && QDir().mkpath(folder)) {
-            image.save(folder + "/" + name + ".png");
-        }
+        saveForReview(image, QString::fromLatin1(name) + QStringLiteral(".png"));
         return image;
     }
 
@@ -76,15 +72,6 @@ bool isBlue(QRgb c) { return qBlue(c) > 120 && qRed(c) < qBlue(c) / 2 && qGreen(
 bool isMagenta(QRgb c) { return qRed(c) > 150 && qBlue(c) > 150 && qGreen(c) < 80; }
 bool isDark(QRgb c) { return qRed(c) < 90 && qGreen(c) < 90 && qBlue(c) < 90; }
 bool isYellow(QRgb c) { return qRed(c) > 150 && qGreen(c) > 150 && qBlue(c) < 80; }
-
-int countPixels(const QImage& image, QRect area, const std::function<bool(QRgb)>& wanted) {
-    int count = 0;
-    area = area.intersected(image.rect());
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) count += wanted(image.pixel(x, y));
-    }
-    return count;
-}
 
 QRect around(QPoint centre, int half) {
     return QRect(centre - QPoint(half, half), centre + QPoint(half, half));
@@ -125,17 +112,17 @@ TEST_F(ViewportTest, EachObjectIsDrawnWhereItsPositionPutsIt) {
     SCOPED_TRACE("wire box: its edges, nothing inside");
     const QPoint wire_centre = pixelOf(-10, -6);
     const int wire_half = pixelOf(-7, -6).x() - wire_centre.x();
-    EXPECT_GT(countPixels(image, around(wire_centre, wire_half + 12), isRed), 4 * wire_half);
+    EXPECT_GT(countPixelsWhere(image, around(wire_centre, wire_half + 12), isRed), 4 * wire_half);
     EXPECT_TRUE(isWhite(image.pixel(wire_centre)));
     EXPECT_TRUE(isBlue(image.pixel(pixelOf(0, -6))));
     SCOPED_TRACE("cone: apex up, base down");
     EXPECT_TRUE(isGreen(image.pixel(pixelOf(10, -6))));
     EXPECT_TRUE(isGreen(image.pixel(pixelOf(8.2f, -4))));
     EXPECT_TRUE(isWhite(image.pixel(pixelOf(8.2f, -8))));
-    EXPECT_GT(countPixels(image, around(pixelOf(-10, 6), 40), isDark), 100);
+    EXPECT_GT(countPixelsWhere(image, around(pixelOf(-10, 6), 40), isDark), 100);
     EXPECT_TRUE(isMagenta(image.pixel(pixelOf(0, 6))));
     EXPECT_TRUE(isWhite(image.pixel(pixelOf(4, 6))));
-    EXPECT_EQ(countPixels(image, image.rect(), isYellow), 0);
+    EXPECT_EQ(countPixelsWhere(image, image.rect(), isYellow), 0);
 }
 
 TEST_F(ViewportTest, TurnsFollowTheRightHandRules) {
@@ -161,9 +148,9 @@ TEST_F(ViewportTest, TurnsFollowTheRightHandRules) {
         const QImage image = form.viewport()->grabFramebuffer();
         // Near the apex the cone is thin; near the base, as far the other way, it is wide.
         const int near_apex =
-            countPixels(image, around(pixelOf(0.8f * c.apex_x, 0.8f * c.apex_y), 12), isGreen);
+            countPixelsWhere(image, around(pixelOf(0.8f * c.apex_x, 0.8f * c.apex_y), 12), isGreen);
         const int near_base =
-            countPixels(image, around(pixelOf(-0.8f * c.apex_x, -0.8f * c.apex_y), 12), isGreen);
+            countPixelsWhere(image, around(pixelOf(-0.8f * c.apex_x, -0.8f * c.apex_y), 12), isGreen);
         EXPECT_GT(near_base, 2 * near_apex + 100);
     }
 }
@@ -202,8 +189,8 @@ TEST_F(ViewportTest, TextEdgesBlendBetweenTheTextColourAndTheGround) {
         return qBlue(c) <= qRed(c) && qBlue(c) <= qGreen(c) && qGreen(c) <= qRed(c);
     };
     const auto blended = [&](QRgb c) { return !isWhite(c) && between(c); };
-    EXPECT_EQ(countPixels(image, area, between), area.width() * area.height());
-    EXPECT_GT(countPixels(image, area, blended), 20);
+    EXPECT_EQ(countPixelsWhere(image, area, between), area.width() * area.height());
+    EXPECT_GT(countPixelsWhere(image, area, blended), 20);
 }
 
 }  // namespace
