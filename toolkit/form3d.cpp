@@ -102,7 +102,9 @@ bool TForm3D::eventFilter(QObject* watched, QEvent* event) {
 
 bool TForm3D::forwardMouse(QEvent* event) {
     switch (event->type()) {
-        case QEvent::MouseButtonPress: {
+        // The second press of a double click is a press too: a drag may start from it.
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: {
             auto* mouse = static_cast<QMouseEvent*>(event);
             onMouseDown(mouseButtonOf(mouse->button()),
                         shiftStateOf(mouse->buttons(), mouse->modifiers()),

@@ -71,8 +71,9 @@ TEST_F(FormTest, MouseEventsReachTheHandlersWithButtonsPixelsAndWheelDelta) {
     send(viewport, QEvent::MouseMove, {9, 8}, Qt::NoButton, Qt::RightButton);
     wheel(viewport, 120);
     wheel(viewport, -240);
+    send(viewport, QEvent::MouseButtonDblClick, {30, 40}, Qt::LeftButton, Qt::LeftButton);
 
-    ASSERT_EQ(form.calls.size(), 6u);
+    ASSERT_EQ(form.calls.size(), 7u);
     const MouseCall& down = form.calls[0];
     EXPECT_STREQ(down.kind, "down");
     EXPECT_EQ(down.button, TMouseButton::mbLeft);
@@ -86,6 +87,9 @@ TEST_F(FormTest, MouseEventsReachTheHandlersWithButtonsPixelsAndWheelDelta) {
     EXPECT_EQ(form.calls[3].shift, ssRight);
     EXPECT_EQ(form.calls[4].wheel_delta, 120);
     EXPECT_EQ(form.calls[5].wheel_delta, -240);
+    EXPECT_STREQ(form.calls[6].kind, "down");
+    EXPECT_EQ(form.calls[6].x, 30);
+    EXPECT_EQ(form.calls[6].y, 40);
 }
 
 TEST_F(FormTest, TheOverlayLayerHugsTheRightEdgeAndKeepsItsMouse) {
