@@ -83,7 +83,7 @@ void TForm3D::setOverlayWidth(int width) {
 }
 
 void TForm3D::Invalidate() {
-    if (viewport_) viewport_->update();
+    viewport_->update();
 }
 
 void TForm3D::onMouseDown(TMouseButton, TShiftState, float, float) {}
