@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QOpenGLWidget>
 #include <QDesktopServices>
+#include <QLineEdit>
 #include <QTest>
 #include <QUrl>
 #include <QWheelEvent>
@@ -142,6 +143,14 @@ TEST_F(MainWindowTest, FormHoldsTheDesignLimitsAndDefaults) {
     EXPECT_EQ(layer.right(), w.viewport()->width() - 1);
     EXPECT_EQ(w.Panel1->size(), QSize(248, 565));
     EXPECT_EQ(w.Panel1->geometry().center(), w.Layer3D1->rect().center());
+    // The design values show whole at the boxes' design sizes (a line edit keeps 2 pixels
+    // clear on each side of its text).
+    for (const Box& b : boxes) {
+        SCOPED_TRACE(b.name);
+        const auto* edit = b.box->findChild<const QLineEdit*>();
+        ASSERT_NE(edit, nullptr);
+        EXPECT_LE(edit->fontMetrics().tightBoundingRect(edit->text()).width(), edit->contentsRect().width() - 4);
+    }
 }
 
 TEST_F(MainWindowTest, LanguageSwitchRelabelsAndReplacesANoticeWithoutSolving) {
