@@ -20,6 +20,9 @@ inline constexpr Axis kAxes[3] = {
     {&Nt::ny, &St::y0, &St::y1, &Pt::y},
     {&Nt::nz, &St::z0, &St::z1, &Pt::z},
 };
+inline constexpr const Axis& kAxisX = kAxes[0];
+inline constexpr const Axis& kAxisY = kAxes[1];
+inline constexpr const Axis& kAxisZ = kAxes[2];
 
 constexpr bool isFaceCode(FaceCode face) { return face >= 0 && face <= 5; }
 

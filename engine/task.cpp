@@ -29,10 +29,6 @@ std::vector<Pt> orientations(std::int16_t a, std::int16_t b, std::int16_t c, boo
 
 }  // namespace
 
-std::int16_t& T::along(Pt& p, Axis axis) {
-    return axis == Axis::x ? p.x : axis == Axis::y ? p.y : p.z;
-}
-
 T::T(std::int16_t length_, std::int16_t width_, std::int16_t height_, bool upright_,
      std::int16_t maxX, std::int16_t maxY, std::int16_t maxZ, bool noSearch_)
     : length(length_),
@@ -76,7 +72,7 @@ bool T::holds(Pt box, std::uint16_t number) const {
 // one that falls short costs a full count; so the walk takes single slots at first and longer
 // steps only as it keeps holding, and after a slot falls short starts again in single slots
 // from the last that held. Few counts fall short: mostly the one just below the answer.
-std::size_t T::firstSlotHolding(Axis axis, Pt box, std::uint16_t number, std::size_t first,
+std::size_t T::firstSlotHolding(const Axis& axis, Pt box, std::uint16_t number, std::size_t first,
                                 std::size_t holding) const {
     constexpr int kSingleSteps = 8;
     for (int level = 1; level <= cheaperLevels() + 1; ++level) {
@@ -86,7 +82,7 @@ std::size_t T::firstSlotHolding(Axis axis, Pt box, std::uint16_t number, std::si
             std::size_t step = 1;
             for (int run = 1;; ++run) {
                 const std::size_t probe = holding - std::min(step, holding - low);
-                along(box, axis) = positions[probe];
+                box.*axis.extent = positions[probe];
                 if (!counts_.holds(counted, box.x, box.y, box.z, number)) {
                     low = probe + 1;
                     break;
@@ -104,11 +100,11 @@ std::size_t T::firstSlotHolding(Axis axis, Pt box, std::uint16_t number, std::si
 // that cartons fill exactly at which the count reaches the number. The extent passed in holds
 // it, so that length is not above it; should the search ever run off the table, that extent is
 // the answer.
-std::int16_t T::shortestAlong(Axis axis, Pt box, std::uint16_t number) const {
-    const std::int16_t extent = along(box, axis);
+std::int16_t T::shortestAlong(const Axis& axis, Pt box, std::uint16_t number) const {
+    const std::int16_t extent = box.*axis.extent;
     // The face across the axis: the product of the two other extents.
     Pt across = box;
-    along(across, axis) = 1;
+    across.*axis.extent = 1;
     const std::int32_t face = std::int32_t{across.x} * across.y * across.z;
     if (noSearch || face <= 0 || index.size() == 0 || !holds(box, number)) {
         return extent;
@@ -127,18 +123,18 @@ std::int16_t T::shortestAlong(Axis axis, Pt box, std::uint16_t number) const {
 
 std::int16_t T::shortestZ(std::int16_t x, std::int16_t y, std::int16_t z,
                           std::uint16_t number) const {
-    return shortestAlong(Axis::z, Pt(x, y, z), number);
+    return shortestAlong(kAxisZ, Pt(x, y, z), number);
 }
 
 std::int16_t T::shortestX(std::int16_t x, std::int16_t y, std::int16_t z,
                           std::uint16_t number) const {
-    return shortestAlong(Axis::x, Pt(x, y, z), number);
+    return shortestAlong(kAxisX, Pt(x, y, z), number);
 }
 
 std::int16_t T::shortestY(std::int16_t x, std::int16_t y, std::int16_t z,
                           std::uint16_t number) const {
     if (!upright) {
-        return shortestAlong(Axis::y, Pt(x, y, z), number);
+        return shortestAlong(kAxisY, Pt(x, y, z), number);
     }
     // Upright cartons stack in whole layers as tall as the carton.
     if (noSearch) {

@@ -5,6 +5,7 @@
 #include <valarray>
 #include <vector>
 
+#include "engine/axis.h"
 #include "engine/carton_counts.h"
 #include "engine/value_types.h"
 
@@ -47,9 +48,6 @@ public:
     int depth;
 
 private:
-    enum class Axis { x, y, z };
-    static std::int16_t& along(Pt& p, Axis axis);
-
     // The count at the task's depth of a box of these extents.
     int count(Pt box) const;
     int cheaperLevels() const;
@@ -58,12 +56,12 @@ private:
     // The first slot from `first` on whose length along the axis gives the box the number of
     // cartons at the task's depth, given a slot `holding` that does (or positions.size(), which
     // stands for none and is the answer when none does).
-    std::size_t firstSlotHolding(Axis axis, Pt box, std::uint16_t number, std::size_t first,
+    std::size_t firstSlotHolding(const Axis& axis, Pt box, std::uint16_t number, std::size_t first,
                                  std::size_t holding) const;
 
     mutable CartonCounts counts_;
     // The scan shared by the queries along one axis.
-    std::int16_t shortestAlong(Axis axis, Pt box, std::uint16_t number) const;
+    std::int16_t shortestAlong(const Axis& axis, Pt box, std::uint16_t number) const;
 };
 
 // The request of count mode: a task (not owned) and the number of cartons to load.
