@@ -1,10 +1,13 @@
 #!/bin/sh
-# Installs, on Debian 12, every package the build, the tests and the benchmarks need.
-# This list is the only place that names them.
+# Installs, on Debian 12, every package the build, the tests and the benchmarks need; with
+# --ci also the second compiler that CI builds with. These lists are the only place that
+# names them.
 set -e
 packages="build-essential cmake libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev libgl1-mesa-dri
   xvfb xauth fonts-wqy-microhei"
+ci_packages="clang libclang-rt-14-dev"
+[ "${1:-}" = "--ci" ] && packages="$packages $ci_packages"
 missing=""
 for p in $packages; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

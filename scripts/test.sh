@@ -3,7 +3,7 @@
 set -e
 cd "$(dirname "$0")/.."
 build="${1:-build}"
-shift 2>/dev/null || true
+if [ $# -gt 0 ]; then shift; fi
 ./scripts/install-deps.sh
 cmake -S . -B "$build" "$@"
 cmake --build "$build" -j "$(nproc)"
