@@ -2,6 +2,7 @@
 // one axis at a time is written once for all three.
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 
 #include "engine/value_types.h"
@@ -28,6 +29,7 @@ constexpr bool isFaceCode(FaceCode face) { return face >= 0 && face <= 5; }
 
 // Codes 0 and 1 lie across z, 2 and 3 across x, 4 and 5 across y. Needs a code 0..5.
 constexpr const Axis& axisOfFace(FaceCode face) {
+    assert(isFaceCode(face));
     constexpr int kAxisIndexOfFacePair[3] = {2, 0, 1};
     return kAxes[kAxisIndexOfFacePair[face / 2]];
 }

@@ -1,6 +1,7 @@
 #include "engine/task.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "engine/reachable.h"
 
@@ -74,6 +75,7 @@ bool T::holds(Pt box, std::uint16_t number) const {
 // from the last that held. Few counts fall short: mostly the one just below the answer.
 std::size_t T::firstSlotHolding(const Axis& axis, Pt box, std::uint16_t number, std::size_t first,
                                 std::size_t holding) const {
+    assert(holding <= positions.size());
     constexpr int kSingleSteps = 8;
     for (int level = 1; level <= cheaperLevels() + 1; ++level) {
         const int counted = level <= cheaperLevels() ? level : depth;

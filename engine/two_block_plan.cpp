@@ -53,7 +53,11 @@ std::vector<SplitFamily> floorFamilies(const St& space, const T& task) {
 
 // Not upright: per axis (x, z, y) layers of the longest side f, then of the middle side e.
 std::vector<SplitFamily> spaceFamilies(const St& space, const T& task) {
-    const auto [d, e, f] = sortedSides(task);
+    // Plain copies: Clang before 16 cannot capture structured bindings in a lambda.
+    const std::array<std::int16_t, 3> sides = sortedSides(task);
+    const std::int16_t d = sides[0];
+    const std::int16_t e = sides[1];
+    const std::int16_t f = sides[2];
     std::vector<SplitFamily> families;
     const auto add_axis = [&](FaceCode split, std::int16_t p, std::int16_t q) {
         const Layering ef{d, countGrid2D(p, q, e, f)};

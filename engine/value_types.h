@@ -5,6 +5,7 @@
 // 32-bit and volumes 64-bit. Every wrap is an explicit conversion, never signed overflow.
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 
 namespace engine {
@@ -67,6 +68,7 @@ constexpr Pt operator*(Pt p, Nt n) {
 // How many extents b fit along each axis of a: truncated quotients, low 16 bits unsigned.
 // Every component of b must be non-zero.
 constexpr Nt operator/(Pt a, Pt b) {
+    assert(b.x != 0 && b.y != 0 && b.z != 0);
     return Nt(static_cast<std::uint16_t>(std::int32_t{a.x} / b.x),
               static_cast<std::uint16_t>(std::int32_t{a.y} / b.y),
               static_cast<std::uint16_t>(std::int32_t{a.z} / b.z));

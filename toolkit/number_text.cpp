@@ -22,7 +22,7 @@ DecimalDigits exactDigits(double magnitude) {
     const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
     const std::size_t e_at = text.find('e');
     DecimalDigits decimal;
-    decimal.digits = std::string(1, text[0]) + std::string(text.substr(2, e_at - 2));
+    decimal.digits.assign(1, text[0]).append(text.substr(2, e_at - 2));
     std::from_chars(text.data() + e_at + 1 + (text[e_at + 1] == '+'), text.data() + text.size(),
                     decimal.exponent);
     return decimal;
@@ -47,11 +47,16 @@ void roundHalfUp(DecimalDigits& decimal, std::size_t kept) {
 std::string fixedNotation(const DecimalDigits& decimal) {
     std::string digits = decimal.digits;
     while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-    if (decimal.exponent < 0) return "0." + std::string(-decimal.exponent - 1, '0') + digits;
+    std::string text;
+    if (decimal.exponent < 0) {
+        text.append("0.").append(static_cast<std::size_t>(-decimal.exponent - 1), '0');
+        return text.append(digits);
+    }
     const auto integer_digits = static_cast<std::size_t>(decimal.exponent) + 1;
     if (digits.size() <= integer_digits)
-        return digits + std::string(integer_digits - digits.size(), '0');
-    return digits.substr(0, integer_digits) + "." + digits.substr(integer_digits);
+        return digits.append(integer_digits - digits.size(), '0');
+    text.append(digits, 0, integer_digits).append(1, '.');
+    return text.append(digits, integer_digits);
 }
 
 }  // namespace
@@ -64,6 +69,7 @@ QString FloatToStr(float value) {
     if (value == 0) return QStringLiteral("0");
     DecimalDigits decimal = exactDigits(std::fabs(static_cast<double>(value)));
     roundHalfUp(decimal, kSignificantDigits);
-    const std::string sign = value < 0 ? "-" : "";
-    return QString::fromStdString(sign + fixedNotation(decimal));
+    std::string text = value < 0 ? "-" : "";
+    text += fixedNotation(decimal);
+    return QString::fromStdString(text);
 }
