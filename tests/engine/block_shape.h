@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/plan.h"
+#include "tests/engine/value_printers.h"
 
 namespace engine_test {
 
@@ -24,10 +25,9 @@ inline std::vector<BlockShape> shapesOf(const engine::Plan& plan) {
 }
 
 inline void PrintTo(const BlockShape& shape, std::ostream* out) {
-    const engine::St& r = shape.region;
-    *out << "(" << shape.counts.nx << ", " << shape.counts.ny << ", " << shape.counts.nz << ") St("
-         << r.x0 << ", " << r.y0 << ", " << r.z0 << ", " << r.x1 << ", " << r.y1 << ", " << r.z1
-         << ")";
+    PrintTo(shape.counts, out);
+    *out << " ";
+    PrintTo(shape.region, out);
 }
 
 }  // namespace engine_test

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/plan.h"
+#include "tests/engine/value_printers.h"
 
 namespace engine_test {
 

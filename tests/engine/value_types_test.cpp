@@ -3,20 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <ostream>
 
-// Readable values in failure messages.
-namespace engine {
-
-void PrintTo(const Pt& p, std::ostream* os) { *os << "Pt(" << p.x << ", " << p.y << ", " << p.z << ")"; }
-
-void PrintTo(const Nt& n, std::ostream* os) { *os << "Nt(" << n.nx << ", " << n.ny << ", " << n.nz << ")"; }
-
-void PrintTo(const St& s, std::ostream* os) {
-    *os << "St(" << s.x0 << ", " << s.y0 << ", " << s.z0 << ", " << s.x1 << ", " << s.y1 << ", " << s.z1 << ")";
-}
-
-}  // namespace engine
+#include "engine/axis.h"
+#include "tests/engine/value_printers.h"
 
 namespace {
 
@@ -155,5 +144,15 @@ TEST(St, PlaceAtCorner) {
     EXPECT_EQ(box.placeAtCorner(engine::Qt(false, false, false), Pt(200, 0, 0)), St(0, 0, 0, 200, 0, 0))
         << "not clamped to the box";
 }
+
+#ifndef NDEBUG
+// A wrong caller must stop at once in a build with assertions, not divide by zero or read
+// another axis's fields.
+TEST(ValueTypesDeathTest, BrokenPreconditionsStop) {
+    EXPECT_DEATH(Pt(10, 10, 10) / Pt(5, 0, 5), "");
+    EXPECT_DEATH(engine::axisOfFace(6), "");
+    EXPECT_DEATH(engine::faceCoordinate(St(), -1), "");
+}
+#endif
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <ostream>
 
 #include "engine/plan.h"
+#include "tests/engine/value_printers.h"
 #include "window/frmcb3d.h"
 
 // Readable QString values in failure messages.
