@@ -62,6 +62,9 @@ TForm3D::TForm3D(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(viewport_);
+    // A click on the view, or on the side panel over it, takes the focus from the control that
+    // had it, so that a value typed there counts before the view or the panel reacts.
+    viewport_->setFocusPolicy(Qt::ClickFocus);
     viewport_->installEventFilter(this);
     placeOverlay();
 }

@@ -10,6 +10,8 @@
 // - `overlayLayer()` is the 2D layer for side panels: a child widget of the viewport along its
 //   right edge, full height, `setOverlayWidth` pixels wide. It keeps the mouse events that
 //   fall on it.
+// - A click on the viewport or on the layer's ground moves the focus to the viewport, so the
+//   control that had it loses it (a spin box then takes its typed text).
 // - Mouse press, move and wheel on the viewport reach the `on...` handlers with pixel
 //   coordinates in the viewport, the held buttons and keys, and the wheel delta (120 a notch).
 //

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QUrl>
 #include <QWheelEvent>
+#include <functional>
 
 #include "engine/quantity_plan.h"
 #include "engine/search.h"
@@ -211,6 +212,87 @@ TEST_F(MainWindowTest, TypedNumberCountsWhenConfirmed) {
     QTest::keyClick(w.nbxCartonNumber, Qt::Key_Return);
     EXPECT_FALSE(Access::wholeContainer(w));
     EXPECT_EQ(engine::countCartons(Access::plan(w)), 120);
+}
+
+// Types `keys` over the whole text of the box, without confirming them.
+void typeOver(QSpinBox* box, const QString& keys) {
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, keys);
+}
+
+TEST_F(MainWindowTest, TypedSizesAreRoundedAndClampedIntoTheBoxThenSolved) {
+    // What the solve took from the box.
+    const auto carton_length = [this] { return int{Access::task(w)->length}; };
+    const auto carton_width = [this] { return int{Access::task(w)->width}; };
+    const auto space_length = [this] { return int{Access::space(w)->z1}; };
+    struct Case {
+        const char* name;
+        QSpinBox* box;
+        QString keys;
+        int value;
+        std::function<int()> solved;
+    };
+    const Case cases[] = {
+        {"carton length with a half", w.nbxCartonLength, "600.5", 601, carton_length},
+        {"carton width below a half", w.nbxCartonWidth, "412.4", 412, carton_width},
+        {"space length above its maximum", w.nbxContainerLength, "99999", 17100, space_length},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        w.nbxCartonNumber->setValue(100);
+        ASSERT_FALSE(Access::wholeContainer(w));
+        typeOver(c.box, c.keys);
+        QTest::keyClick(c.box, Qt::Key_Return);
+        EXPECT_EQ(c.box->value(), c.value);
+        EXPECT_EQ(c.box->text(), QString::number(c.value));
+        // The change solved again, from the whole space.
+        EXPECT_TRUE(Access::wholeContainer(w));
+        ASSERT_EQ(w.Label1->text(), QStringLiteral("Show"));
+        EXPECT_EQ(c.solved(), c.value);
+    }
+
+    // 50 mm cartons would fill the space beyond the count limit: the solve refuses them.
+    typeOver(w.nbxCartonLength, QStringLiteral("20"));
+    QTest::keyClick(w.nbxCartonLength, Qt::Key_Return);
+    EXPECT_EQ(w.nbxCartonLength->value(), 50);
+    EXPECT_EQ(w.Label1->text(), formatLimitMessage(true, true));
+}
+
+TEST_F(MainWindowTest, TypedNumberCountsWhenTheBoxLosesTheFocusInAnyWay) {
+    w.showNormal();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QWidget other_window;
+    other_window.resize(100, 100);
+    const struct {
+        const char* name;
+        std::function<void()> leave;
+    } ways[] = {
+        {"Tab", [&] { QTest::keyClick(w.nbxCartonNumber, Qt::Key_Tab); }},
+        {"a click on the 3D view", [&] { QTest::mouseClick(w.viewport(), Qt::LeftButton, {}, {100, 100}); }},
+        {"a click on the side panel's ground", [&] { QTest::mouseClick(w.Panel1, Qt::LeftButton, {}, {200, 500}); }},
+        {"another window", [&] {
+             other_window.show();
+             other_window.activateWindow();
+             ASSERT_TRUE(QTest::qWaitForWindowActive(&other_window));
+         }},
+    };
+    int typed = 40;
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        typed += 10;
+        typeOver(w.nbxCartonNumber, QString::number(typed));
+        ASSERT_TRUE(w.nbxCartonNumber->hasFocus());
+        way.leave();
+        EXPECT_FALSE(w.nbxCartonNumber->hasFocus());
+        EXPECT_FALSE(Access::wholeContainer(w));
+        EXPECT_EQ(Access::number(w), typed);
+        EXPECT_EQ(engine::countCartons(Access::plan(w)), typed);
+    }
 }
 
 TEST_F(MainWindowTest, NoCapAfterARejection) {

@@ -1,0 +1,23 @@
+// A number box: a spin box for whole numbers that takes what a person types.
+//
+// The text may hold digits, one decimal point and a sign ("600.5", "-3", ".5"); a confirmed
+// text (Enter, or the box losing the focus) is rounded to the nearest whole number, halves
+// away from zero, and clamped into the box's range. The value changes, and valueChanged is
+// raised, only when the result differs from the value held. Arrows, the wheel and setValue
+// work as in any spin box.
+#pragma once
+
+#include <QSpinBox>
+
+class TNumberBox : public QSpinBox {
+    Q_OBJECT
+
+public:
+    explicit TNumberBox(QWidget* parent = nullptr);
+
+protected:
+    QValidator::State validate(QString& text, int& pos) const override;
+    int valueFromText(const QString& text) const override;
+    QString textFromValue(int value) const override;
+};
+
