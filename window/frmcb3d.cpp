@@ -12,6 +12,7 @@
 #include "window/input_limits.h"
 #include "window/language.h"
 #include "window/language_texts.h"
+#include "window/wheel_notches.h"
 
 TFrmCB3* FrmCB3 = nullptr;
 
@@ -278,9 +279,13 @@ void TFrmCB3::Form3DMouseMove(TShiftState shift, float x, float y) {
     }
 }
 
+// The camera moves by whole notches, so a touchpad's small deltas add up to what a mouse
+// notch does instead of each being too small to move it.
 void TFrmCB3::Form3DMouseWheel(TShiftState, int wheel_delta, bool&) {
-    Camera1->Position.Z += static_cast<float>(wheel_delta / kWheelPerDepthUnit);
-    Camera1->Position.Y += static_cast<float>(wheel_delta / kWheelPerHeightUnit);
+    const WheelNotches notches = gatherWheelDelta(wheelPending, wheel_delta);
+    wheelPending = notches.pending;
+    Camera1->Position.Z += static_cast<float>(notches.whole / kWheelPerDepthUnit);
+    Camera1->Position.Y += static_cast<float>(notches.whole / kWheelPerHeightUnit);
     shiftOutlineWithCamera();
 }
 

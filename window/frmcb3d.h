@@ -186,6 +186,8 @@ private:
     float shiftFactor = 0;
     QPointF lastMouse;
     QString programPath;
+    // The wheel delta short of a whole notch, kept for the next wheel event.
+    int wheelPending = 0;
 };
 
 // The one main window while the program runs.

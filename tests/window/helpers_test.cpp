@@ -1,4 +1,5 @@
-// The window's free helpers: input limits, texts, block labels and the start-up language.
+// The window's free helpers: input limits, texts, block labels, the start-up language and the
+// gathering of wheel deltas.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +9,7 @@
 #include "window/input_limits.h"
 #include "window/language.h"
 #include "window/language_texts.h"
+#include "window/wheel_notches.h"
 
 namespace {
 
@@ -102,6 +104,35 @@ TEST(Language, EnglishWhenTheProgramPathContainsCubelloInAnyCase) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         EXPECT_EQ(isEnglishUi(QString::fromUtf8(c.path)), c.english);
+    }
+}
+
+TEST(WheelNotches, SmallDeltasGatherIntoWholeNotchesAndTurningBackDropsTheRest) {
+    struct Case {
+        const char* name;
+        int pending, delta;
+        std::int64_t whole;
+        int rest;
+    };
+    const Case cases[] = {
+        {"a mouse notch", 0, 120, 120, 0},
+        {"a notch back", 0, -120, -120, 0},
+        {"two notches at once", 0, -240, -240, 0},
+        {"short of a notch", 0, 30, 0, 30},
+        {"the step that completes a notch", 105, 15, 120, 0},
+        {"a notch and a rest", 100, 50, 120, 30},
+        {"backward short of a notch", -90, -20, 0, -110},
+        {"turning back drops the rest", 90, -20, 0, -20},
+        {"turning forward drops the rest", -90, 120, 120, 0},
+        {"no vertical turn keeps the rest", 60, 0, 0, 60},
+        {"the largest delta", 119, std::numeric_limits<int>::max(), 2147483760, 6},
+        {"the smallest delta", -119, std::numeric_limits<int>::min(), -2147483760, -7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const WheelNotches notches = gatherWheelDelta(c.pending, c.delta);
+        EXPECT_EQ(notches.whole, c.whole);
+        EXPECT_EQ(notches.pending, c.rest);
     }
 }
 

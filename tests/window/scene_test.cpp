@@ -194,6 +194,21 @@ TEST_F(MainWindowTest, WheelMovesTheCameraByWholeStepsAndShiftsTheOutline) {
     }
 }
 
+TEST_F(MainWindowTest, TouchpadStepsAddUpToWhatAMouseNotchDoes) {
+    // Seven steps of 15 stay short of a notch; the eighth completes it.
+    for (int step = 0; step < 7; ++step) sendWheel(w.viewport(), 15);
+    EXPECT_FLOAT_EQ(w.Camera1->Position.Z, -150);
+    sendWheel(w.viewport(), 15);
+    EXPECT_FLOAT_EQ(w.Camera1->Position.Z, -147);
+    EXPECT_FLOAT_EQ(w.Camera1->Position.Y, -49);
+
+    // Sixteen steps back make two notches back.
+    for (int step = 0; step < 16; ++step) sendWheel(w.viewport(), -15);
+    EXPECT_FLOAT_EQ(w.Camera1->Position.Z, -153);
+    EXPECT_FLOAT_EQ(w.Camera1->Position.Y, -51);
+    EXPECT_FLOAT_EQ(w.scbContainer->Position.X, -153 * 0.167f);
+}
+
 TEST_F(MainWindowTest, LeftDragTurnsTheOutlineAndTheTextsTurnBack) {
     QWidget* viewport = w.viewport();
     sendMouse(viewport, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, {100, 100});
