@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QEvent>
-#include <QGraphicsOpacityEffect>
 #include <QGridLayout>
 #include <QScreen>
 #include <QShowEvent>
@@ -20,7 +19,7 @@ namespace {
 
 constexpr QSize kClientArea(1024, 768);
 constexpr int kSidePanelWidth = 270;
-constexpr qreal kSidePanelOpacity = 0.9;
+constexpr float kSidePanelOpacity = 0.9f;
 
 // Millimetres to scene units, and the outline's sideways shift per unit of camera depth.
 constexpr float kScale = 0.01f;
@@ -115,13 +114,18 @@ void TFrmCB3::createComponents() {
 void TFrmCB3::placeSidePanel() {
     Layer3D1 = overlayLayer();
     setOverlayWidth(kSidePanelWidth);
-    auto* opacity = new QGraphicsOpacityEffect(Layer3D1);
-    opacity->setOpacity(kSidePanelOpacity);
-    Layer3D1->setGraphicsEffect(opacity);
 
     Panel1 = new QFrame(Layer3D1);
     setupUi(Panel1);
     Panel1->setFixedSize(Panel1->size());
+    // The scene shows faintly through the panel's ground. A translucent ground, unlike an
+    // opacity over the whole layer, is painted afresh over the view wherever a control
+    // repaints, so no earlier text stays behind.
+    QPalette palette = Panel1->palette();
+    QColor ground = palette.color(QPalette::Window);
+    ground.setAlphaF(kSidePanelOpacity);
+    palette.setColor(QPalette::Window, ground);
+    Panel1->setPalette(palette);
     auto* centring = new QGridLayout(Layer3D1);
     centring->setContentsMargins(0, 0, 0, 0);
     centring->addWidget(Panel1, 0, 0, Qt::AlignCenter);
