@@ -150,23 +150,24 @@ SceneRenderer::Geometry& SceneRenderer::meshGeometry(const TMesh& mesh) {
     return cached.geometry;
 }
 
-QOpenGLTexture* SceneRenderer::textTexture(const TText3D& text) {
+SceneRenderer::CachedText& SceneRenderer::textTexture(const TText3D& text) {
     CachedText& cached = texts_[text.id()];
     cached.used = true;
     const bool same = cached.text == text.Text && cached.font_size == text.Font.Size &&
                       cached.width == text.Width && cached.height == text.Height;
-    if (same && cached.texture) return cached.texture.get();
+    if (same && cached.texture) return cached;
     cached.text = text.Text;
     cached.font_size = text.Font.Size;
     cached.width = text.Width;
     cached.height = text.Height;
     cached.texture.reset();
-    const QImage image = textImage(text.Text, text.Font.Size, text.Width, text.Height);
-    if (image.isNull()) return nullptr;
-    cached.texture = std::make_unique<QOpenGLTexture>(image, QOpenGLTexture::GenerateMipMaps);
+    const TextImage picture = textImage(text.Text, text.Font.Size, text.Width, text.Height);
+    if (picture.image.isNull()) return cached;
+    cached.texture = std::make_unique<QOpenGLTexture>(picture.image, QOpenGLTexture::GenerateMipMaps);
     cached.texture->setMinMagFilters(QOpenGLTexture::LinearMipMapLinear, QOpenGLTexture::Linear);
     cached.texture->setWrapMode(QOpenGLTexture::ClampToEdge);
-    return cached.texture.get();
+    cached.stroke_texels = picture.stroke_pixels;
+    return cached;
 }
 
 // What was not drawn this frame is gone, hidden or regrouped; its GPU copy goes too.
@@ -253,13 +254,14 @@ void SceneRenderer::drawTexts(const SceneFrame& frame) {
     program_->setUniformValue("u_textured", true);
     glActiveTexture(GL_TEXTURE0);
     for (const SingleDraw<TText3D>& text : frame.texts) {
-        QOpenGLTexture* texture = textTexture(*text.shape);
-        if (!texture) continue;
-        texture->bind(0);
+        const CachedText& picture = textTexture(*text.shape);
+        if (!picture.texture) continue;
+        picture.texture->bind(0);
+        program_->setUniformValue("u_stroke_texels", picture.stroke_texels);
         setLook(text.look);
         setModel(matrixOf(text.model));
         draw(GL_TRIANGLES, quad_);
-        texture->release(0);
+        picture.texture->release(0);
     }
     program_->setUniformValue("u_textured", false);
     glDisable(GL_BLEND);

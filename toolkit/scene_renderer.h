@@ -55,12 +55,13 @@ private:
         float font_size = 0;
         float width = 0;
         float height = 0;
+        float stroke_texels = 0;
         bool used = false;
     };
 
     Geometry& batchGeometry(const ShapeBatch& batch);
     Geometry& meshGeometry(const TMesh& mesh);
-    QOpenGLTexture* textTexture(const TText3D& text);
+    CachedText& textTexture(const TText3D& text);
     void dropUnused();
     void setFrameUniforms(const SceneFrame& frame, QSize pixels);
     void setLook(const SurfaceLook& look);

@@ -40,6 +40,7 @@ uniform vec3 u_specular;
 uniform float u_shininess;
 uniform bool u_textured;
 uniform sampler2D u_texture;
+uniform float u_stroke_texels;
 
 out vec4 out_color;
 
@@ -66,10 +67,21 @@ vec3 phong() {
     return color;
 }
 
+// The ink of a text's glyphs at this pixel. Where the picture is seen smaller than drawn, its
+// averaged levels leave a stroke only the share of a pixel that the stroke covers, and the
+// filtering spreads that over about two pixels, so small text would turn pale. The ink is
+// scaled up by that much, and a stroke inks the pixels it lies on fully.
+float glyphInk() {
+    vec2 texels = v_texcoord * vec2(textureSize(u_texture, 0));
+    float footprint = max(length(dFdx(texels)), length(dFdy(texels)));
+    float gain = max(1.0, 2.0 * footprint / u_stroke_texels);
+    return min(1.0, texture(u_texture, v_texcoord).a * gain);
+}
+
 void main() {
     float alpha = 1.0;
     if (u_textured) {
-        alpha = texture(u_texture, v_texcoord).a;
+        alpha = glyphInk();
         if (alpha < 0.02) discard;
     }
     vec3 color = u_lit ? phong() : u_base;

@@ -193,4 +193,57 @@ TEST_F(ViewportTest, TextEdgesBlendBetweenTheTextColourAndTheGround) {
     EXPECT_GT(countPixelsWhere(image, area, blended), 20);
 }
 
+// The smallest rectangle around the pixels inside `area` that pass the test.
+template <typename PixelTest>
+QRect boundsWhere(const QImage& image, QRect area, PixelTest test) {
+    QRect bounds;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (test(image.pixel(x, y))) bounds |= QRect(x, y, 1, 1);
+        }
+    }
+    return bounds;
+}
+
+// Small values of a dimension line keep their colour: seen at the size of the main window's
+// annotation from its camera, a glyph's strokes are thinner than a pixel, and averaging them
+// with the ground would leave the value pale. The text keeps its size.
+TEST_F(ViewportTest, SmallTextKeepsItsColourAndItsSize) {
+    const TAlphaColor olive = 0xFF806600;
+    struct Case {
+        const char* name;
+        float distance;  // from the camera, in scene units
+    };
+    // 94 units give this view the 6 pixels per unit that the main window's annotation has
+    // from its camera, 150 units away in a 1024 x 768 view.
+    const Case cases[] = {{"annotation", 94}, {"nearer", 40}, {"farther", 140}};
+    auto* text = add<TText3D>(0, 0, 1);
+    text->Width = 5;
+    text->Height = 2;
+    text->Text = "3425";
+    text->Font.Size = 1;
+    text->MaterialSource = colour(olive);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        form.Camera->Position.Z = -c.distance;
+        form.Invalidate();
+        const QImage image = form.viewport()->grabFramebuffer();
+        const double pixels_per_unit =
+            (kViewHeight / 2.0) / (c.distance * std::tan(22.5 * std::numbers::pi / 180));
+        const QRect area = around(QPoint(kViewWidth / 2, kViewHeight / 2),
+                                  static_cast<int>(std::ceil(3 * pixels_per_unit)));
+        saveForReview(image.copy(area).scaled(area.size() * 8),
+                      QStringLiteral("small-text-%1.png").arg(QLatin1String(c.name)));
+
+        const auto inked = [](QRgb p) { return !isWhite(p); };
+        const auto full = [&](QRgb p) { return isNear(p, olive, 20); };
+        EXPECT_GE(5 * countPixelsWhere(image, area, full), countPixelsWhere(image, area, inked));
+        // Four digits of a font one unit high are about 0.73 units high and 2.4 units wide;
+        // the pixels at least half inked show them to within a pixel or two.
+        const QRect ink = boundsWhere(image, area, [](QRgb p) { return qBlue(p) < 128; });
+        EXPECT_NEAR(ink.height(), 0.73 * pixels_per_unit, 1.5);
+        EXPECT_NEAR(ink.width(), 2.4 * pixels_per_unit, 2);
+    }
+}
+
 }  // namespace
