@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QSpinBox>
 #include <QString>
+#include <QTest>
 #include <memory>
 #include <ostream>
 
@@ -55,6 +57,13 @@ protected:
     std::unique_ptr<TFrmCB3> window = std::make_unique<TFrmCB3>(nullptr, kEnglishPath);
     TFrmCB3& w = *window;
 };
+
+// Types `keys` over the whole text of the box, without confirming them.
+inline void typeOver(QSpinBox* box, const QString& keys) {
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, keys);
+}
 
 // The three carton sides, typed one after the other as a user does.
 inline void typeCarton(TFrmCB3& w, int length, int width, int height) {

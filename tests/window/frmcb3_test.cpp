@@ -205,20 +205,11 @@ TEST_F(MainWindowTest, NumberAboveTheWholeContainerCountIsSetBackAndSolvedInCoun
 }
 
 TEST_F(MainWindowTest, TypedNumberCountsWhenConfirmed) {
-    w.nbxCartonNumber->setFocus();
-    w.nbxCartonNumber->selectAll();
-    QTest::keyClicks(w.nbxCartonNumber, QStringLiteral("120"));
+    typeOver(w.nbxCartonNumber, QStringLiteral("120"));
     EXPECT_TRUE(Access::wholeContainer(w));
     QTest::keyClick(w.nbxCartonNumber, Qt::Key_Return);
     EXPECT_FALSE(Access::wholeContainer(w));
     EXPECT_EQ(engine::countCartons(Access::plan(w)), 120);
-}
-
-// Types `keys` over the whole text of the box, without confirming them.
-void typeOver(QSpinBox* box, const QString& keys) {
-    box->setFocus();
-    box->selectAll();
-    QTest::keyClicks(box, keys);
 }
 
 TEST_F(MainWindowTest, TypedSizesAreRoundedAndClampedIntoTheBoxThenSolved) {

@@ -18,11 +18,8 @@ using Change = std::function<void(TFrmCB3&)>;
 
 Change typeInto(TNumberBox* Ui::TFRMCB3::*box, int value) {
     return [box, value](TFrmCB3& w) {
-        QSpinBox* target = w.*box;
-        target->setFocus();
-        target->selectAll();
-        QTest::keyClicks(target, QString::number(value));
-        QTest::keyClick(target, Qt::Key_Return);
+        typeOver(w.*box, QString::number(value));
+        QTest::keyClick(w.*box, Qt::Key_Return);
     };
 }
 
