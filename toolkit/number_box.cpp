@@ -8,18 +8,17 @@
 
 namespace {
 
-bool matchesWhole(const QString& text, const char* pattern) {
-    return QRegularExpression(QRegularExpression::anchoredPattern(QLatin1String(pattern)))
-        .match(text)
-        .hasMatch();
-}
-
-// A number as a person writes it; the texts on the way to one may still grow into one.
+// A number as a person writes it, and the texts on the way to one that may still grow into one.
 bool isNumberText(const QString& text) {
-    return matchesWhole(text, R"(\s*[+-]?([0-9]+\.?[0-9]*|\.[0-9]+)\s*)");
+    static const QRegularExpression number(
+        QRegularExpression::anchoredPattern(R"(\s*[+-]?([0-9]+\.?[0-9]*|\.[0-9]+)\s*)"));
+    return number.match(text).hasMatch();
 }
 
-bool isStartOfNumberText(const QString& text) { return matchesWhole(text, R"(\s*[+-]?\.?\s*)"); }
+bool isStartOfNumberText(const QString& text) {
+    static const QRegularExpression start(QRegularExpression::anchoredPattern(R"(\s*[+-]?\.?\s*)"));
+    return start.match(text).hasMatch();
+}
 
 // Digits beyond a double's range read as an infinity, which the clamp handles.
 int roundedAndClamped(const QString& number_text, int minimum, int maximum) {

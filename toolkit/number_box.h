@@ -20,4 +20,3 @@ protected:
     int valueFromText(const QString& text) const override;
     QString textFromValue(int value) const override;
 };
-

@@ -150,7 +150,7 @@ SceneRenderer::Geometry& SceneRenderer::meshGeometry(const TMesh& mesh) {
     return cached.geometry;
 }
 
-SceneRenderer::CachedText& SceneRenderer::textTexture(const TText3D& text) {
+SceneRenderer::CachedText& SceneRenderer::textPicture(const TText3D& text) {
     CachedText& cached = texts_[text.id()];
     cached.used = true;
     const bool same = cached.text == text.Text && cached.font_size == text.Font.Size &&
@@ -254,7 +254,7 @@ void SceneRenderer::drawTexts(const SceneFrame& frame) {
     program_->setUniformValue("u_textured", true);
     glActiveTexture(GL_TEXTURE0);
     for (const SingleDraw<TText3D>& text : frame.texts) {
-        const CachedText& picture = textTexture(*text.shape);
+        const CachedText& picture = textPicture(*text.shape);
         if (!picture.texture) continue;
         picture.texture->bind(0);
         program_->setUniformValue("u_stroke_texels", picture.stroke_texels);

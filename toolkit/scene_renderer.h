@@ -61,7 +61,7 @@ private:
 
     Geometry& batchGeometry(const ShapeBatch& batch);
     Geometry& meshGeometry(const TMesh& mesh);
-    CachedText& textTexture(const TText3D& text);
+    CachedText& textPicture(const TText3D& text);
     void dropUnused();
     void setFrameUniforms(const SceneFrame& frame, QSize pixels);
     void setLook(const SurfaceLook& look);
