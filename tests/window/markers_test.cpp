@@ -221,6 +221,22 @@ TEST(SceneMapping, MarksLieHalfAMillimetreOutsideTheirFace) {
               QStringLiteral("-55.189998626709 11.9299993515015 11.6899995803833, "));
 }
 
+// Vertices are written as formatVertex writes them, also where a block's counts reach beyond
+// its region: the second cell along x lies outside the block.
+TEST_F(MarkerTest, EveryVertexReadsAsFormatVertexWritesIt) {
+    const engine::Pt e = carton(0);
+    const auto marks = drawBlock(engine::Nt(2, 1, 1), engine::St(0, 0, 0, e.x, e.y, e.z), 0);
+    QString expected;
+    for (std::int16_t k = 0; k < 2; ++k) {
+        const engine::Pt origin(static_cast<std::int16_t>(k * e.x), 0, e.z);
+        for (const engine::Pt corner : {engine::Pt(0, 1, 0), engine::Pt(e.x, 1, 0), engine::Pt(e.x / 2, e.y, 0)}) {
+            expected += mapping.formatVertex(origin + corner, 1);
+        }
+    }
+    expected.chop(2);
+    EXPECT_EQ(marks[0]->Data.Points.text(), expected);
+}
+
 // A 50 mm cube carton in a space 50 mm wide, 3200 mm high and 17100 mm long.
 TEST_F(MarkerTest, FaceOf21888CellsIsOneMeshWithUnbrokenIndices) {
     engine::T cube_carton(50, 50, 50, false, 2600, 3200, 17100, false);
