@@ -108,6 +108,8 @@ void TFrmCB3::createComponents() {
     msWhite = makeLightMaterial(root, kWhite);
     ColorBlue = makeColorMaterial(root, kAnnotationBlue);
     ColorYellow = makeColorMaterial(root, kAnnotationYellow);
+    scene = std::make_unique<PlanScene>(
+        scbContainer, SceneMaterials{msYellow, {msGreen, msWhite}, {ColorYellow, ColorBlue}});
 }
 
 // Layer3D1 runs along the right edge at full height and holds Panel1 centred.
@@ -277,10 +279,7 @@ void TFrmCB3::Form3DMouseMove(TShiftState shift, float x, float y) {
     }
     scbContainer->RotationAngle.Y -= static_cast<float>((x - lastMouse.x()) * kDegreesPerPixel);
     lastMouse = {x, y};
-    // The annotation texts keep facing the viewer.
-    for (TText3D* text : dimTexts) {
-        text->RotationAngle.Y = -scbContainer->RotationAngle.Y;
-    }
+    scene->keepTextsFacingViewer();
 }
 
 // The camera moves by whole notches, so a touchpad's small deltas add up to what a mouse

@@ -21,9 +21,9 @@
 #include "toolkit/camera_light.h"
 #include "toolkit/form3d.h"
 #include "toolkit/material_source.h"
-#include "toolkit/mesh.h"
 #include "toolkit/shape3d.h"
 #include "ui_frmcb3.h"
+#include "window/plan_scene.h"
 
 class QCheckBox;
 class QEvent;
@@ -125,37 +125,9 @@ private:
 
     // Scene.
     void buildScene();
-    void freeSceneObjects();
-    void createAnnotationObjects();
-    // Lays out the eleven annotation objects (dimBars, dimArrows, dimTexts) for the current
-    // mode and plan.
-    void layoutAnnotation();
-    void hideAnnotation();
-    void placeDimBar(TCube* bar, engine::St box, TMaterialSource* material);
-    void placeDimArrow(TCone* arrow, engine::St box, TPosition3D turn, TMaterialSource* material,
-                       bool visible);
-    void drawBlock(const engine::Bt& block);
-    void addGridSlabs(const engine::Bt& block, TCube* cube);
-    void addGridSlab(const engine::St& slab, float width, float height, float depth, TCube* cube);
-    // Adds the orientation marks of one drawn block (markerMeshes1 .. markerMeshes4).
-    void addBlockMarkers(const engine::Bt& block);
-    // A mark's vertex p (millimetres) on the block face `face`, in scene units, pushed half a
-    // millimetre out of the block along the face's axis.
-    float scenePointX(engine::Pt p, engine::FaceCode face) const;
-    float scenePointY(engine::Pt p, engine::FaceCode face) const;
-    float scenePointZ(engine::Pt p, engine::FaceCode face) const;
-    QString formatSceneX(engine::Pt p, engine::FaceCode face) const;
-    QString formatSceneY(engine::Pt p, engine::FaceCode face) const;
-    QString formatSceneZ(engine::Pt p, engine::FaceCode face) const;
-    // "X Y Z, ": one vertex of a mesh's Points text.
-    QString formatVertex(engine::Pt p, engine::FaceCode face) const;
+    // The ticks of the block list's boxes, in block order.
+    std::vector<bool> blockTicks() const;
     void shiftOutlineWithCamera();
-    float sceneCentreX(engine::St b) const;
-    float sceneCentreY(engine::St b) const;
-    float sceneCentreZ(engine::St b) const;
-    TPosition3D sceneCentre(const engine::St& box) const;
-    // Sizes the object to the box (Width, Height, Depth along scene X, Y, Z) and centres it on it.
-    void placeOnBox(TControl3D* object, const engine::St& box) const;
 
     std::int16_t containerWidth = 0;
     std::int16_t containerHeight = 0;
@@ -173,15 +145,8 @@ private:
     engine::Plan plan;
     bool wholeContainer = false;
     bool writingBack = false;
-    std::vector<TCube*> blockCubes;
-    std::vector<TStrokeCube*> gridLines;
-    std::vector<TMesh*> markerMeshes1;
-    std::vector<TMesh*> markerMeshes2;
-    std::vector<TMesh*> markerMeshes3;
-    std::vector<TMesh*> markerMeshes4;
-    std::vector<TCube*> dimBars;
-    std::vector<TCone*> dimArrows;
-    std::vector<TText3D*> dimTexts;
+    // The plan's 3D scene in scbContainer.
+    std::unique_ptr<PlanScene> scene;
     float scale = 0;
     float shiftFactor = 0;
     QPointF lastMouse;

@@ -5,6 +5,7 @@
 #include <QRadioButton>
 
 #include "tests/window/frmcb3_access.h"
+#include "tests/window/scene_fixture.h"
 
 namespace {
 
@@ -19,37 +20,33 @@ engine::St box(int x0, int x1, int y0, int y1, int z0, int z1) {
                       engine::wrap16(y1), engine::wrap16(z1));
 }
 
-class AnnotationTest : public MainWindowTest {
-protected:
-    // Count mode, loading from the given side.
-    void loadFrom(QRadioButton* side) {
-        w.nbxCartonNumber->setValue(100);
-        side->setChecked(true);
-        ASSERT_FALSE(Access::wholeContainer(w));
-    }
-    // Redraws with a plan whose cartons reach up to `load`; an empty plan for St().
-    void showLoad(engine::St load) {
-        Access::editPlan(w).clear();
-        if (load != engine::St()) {
-            Access::editPlan(w).emplace_back(engine::Nt(1, 1, 1), load, Access::task(w), 0);
-        }
-        Access::buildScene(w);
-    }
-    const std::vector<TCube*>& bars() const { return Access::dimBars(w); }
-    const std::vector<TCone*>& arrows() const { return Access::dimArrows(w); }
-    const std::vector<TText3D*>& texts() const { return Access::dimTexts(w); }
+// Loading faces: the front fills the length (z), the floor the height (y), the right side the
+// width (x).
+constexpr engine::FaceCode kFront = 1;
+constexpr engine::FaceCode kDown = 5;
+constexpr engine::FaceCode kRight = 3;
 
-    void expectCentredOn(const TControl3D& object, engine::St b) {
-        EXPECT_FLOAT_EQ(object.Position.X, Access::sceneCentreX(w, b));
-        EXPECT_FLOAT_EQ(object.Position.Y, Access::sceneCentreY(w, b));
-        EXPECT_FLOAT_EQ(object.Position.Z, Access::sceneCentreZ(w, b));
+class AnnotationTest : public SceneTest {
+protected:
+    // Redraws in count mode with a plan whose cartons reach up to `load`; an empty plan for St().
+    void showLoad(engine::FaceCode side, engine::St load) {
+        engine::Plan plan;
+        if (load != engine::St()) {
+            plan.emplace_back(engine::Nt(1, 1, 1), load, &task, 0);
+        }
+        show(plan, side);
     }
+    const std::vector<TCube*>& bars() const { return objects().dimBars; }
+    const std::vector<TCone*>& arrows() const { return objects().dimArrows; }
+    const std::vector<TText3D*>& texts() const { return objects().dimTexts; }
+
+    void expectCentredOn(const TControl3D& object, engine::St b) { EXPECT_EQ(object.Position, mapping.sceneCentre(b)); }
 };
 
 TEST_F(AnnotationTest, EachLoadingSideDrawsItsTableOfBoxes) {
     struct Case {
         const char* name;
-        QRadioButton* side;
+        engine::FaceCode side;
         engine::St load;
         std::array<engine::St, 5> bars;
         std::array<engine::St, 4> cones;
@@ -57,39 +54,39 @@ TEST_F(AnnotationTest, EachLoadingSideDrawsItsTableOfBoxes) {
         const char* used;
         const char* remaining;
     };
-    const int kFront = 3425;
-    const int kDown = 1467;
-    const int kRight = 1096;
+    const int kFrontLoad = 3425;
+    const int kDownLoad = 1467;
+    const int kRightLoad = 1096;
     const Case cases[] = {
-        {"front: beside the x = W side at floor level", w.rbnFRONT, engine::St(0, 0, 0, 685, 489, kFront),
-         {box(kW, kW + 600, -3, 3, -3, 3), box(0, kW + 600, -3, 3, kFront - 3, kFront + 3),
-          box(kW, kW + 600, -3, 3, kL - 3, kL + 3), box(kW + 497, kW + 503, -3, 3, 0, kFront),
-          box(kW + 497, kW + 503, -3, 3, kFront, kL)},
-         {box(kW + 470, kW + 530, -30, 30, 0, 200), box(kW + 470, kW + 530, -30, 30, kFront - 200, kFront),
-          box(kW + 470, kW + 530, -30, 30, kFront, kFront + 200),
+        {"front: beside the x = W side at floor level", kFront, engine::St(0, 0, 0, 685, 489, kFrontLoad),
+         {box(kW, kW + 600, -3, 3, -3, 3), box(0, kW + 600, -3, 3, kFrontLoad - 3, kFrontLoad + 3),
+          box(kW, kW + 600, -3, 3, kL - 3, kL + 3), box(kW + 497, kW + 503, -3, 3, 0, kFrontLoad),
+          box(kW + 497, kW + 503, -3, 3, kFrontLoad, kL)},
+         {box(kW + 470, kW + 530, -30, 30, 0, 200), box(kW + 470, kW + 530, -30, 30, kFrontLoad - 200, kFrontLoad),
+          box(kW + 470, kW + 530, -30, 30, kFrontLoad, kFrontLoad + 200),
           box(kW + 470, kW + 530, -30, 30, kL - 200, kL)},
          {0, 0, 270}, {0, 0, 90}, {1.5f, 1, 0}, "3425", "8589"},
-        {"down: beyond the z = L end on the x = 0 edge", w.rbnDOWN, engine::St(0, 0, 0, 685, kDown, 548),
-         {box(-3, 3, -3, 3, kL, kL + 600), box(-3, 3, kDown - 3, kDown + 3, 0, kL + 600),
-          box(-3, 3, kH - 3, kH + 3, kL, kL + 600), box(-3, 3, 0, kDown, kL + 497, kL + 503),
-          box(-3, 3, kDown, kH, kL + 497, kL + 503)},
-         {box(-30, 30, 0, 200, kL + 470, kL + 530), box(-30, 30, kDown - 200, kDown, kL + 470, kL + 530),
-          box(-30, 30, kDown, kDown + 200, kL + 470, kL + 530),
+        {"down: beyond the z = L end on the x = 0 edge", kDown, engine::St(0, 0, 0, 685, kDownLoad, 548),
+         {box(-3, 3, -3, 3, kL, kL + 600), box(-3, 3, kDownLoad - 3, kDownLoad + 3, 0, kL + 600),
+          box(-3, 3, kH - 3, kH + 3, kL, kL + 600), box(-3, 3, 0, kDownLoad, kL + 497, kL + 503),
+          box(-3, 3, kDownLoad, kH, kL + 497, kL + 503)},
+         {box(-30, 30, 0, 200, kL + 470, kL + 530), box(-30, 30, kDownLoad - 200, kDownLoad, kL + 470, kL + 530),
+          box(-30, 30, kDownLoad, kDownLoad + 200, kL + 470, kL + 530),
           box(-30, 30, kH - 200, kH, kL + 470, kL + 530)},
          {0, 0, 180}, {0, 0, 0}, {3, 0, 0}, "1467", "921"},
-        {"right: beyond the z = L end at floor level", w.rbnRIGHT, engine::St(0, 0, 0, kRight, 489, 548),
-         {box(-3, 3, -3, 3, kL, kL + 600), box(kRight - 3, kRight + 3, -3, 3, 0, kL + 600),
-          box(kW - 3, kW + 3, -3, 3, kL, kL + 600), box(0, kRight, -3, 3, kL + 497, kL + 503),
-          box(kRight, kW, -3, 3, kL + 497, kL + 503)},
-         {box(0, 200, -30, 30, kL + 470, kL + 530), box(kRight - 200, kRight, -30, 30, kL + 470, kL + 530),
-          box(kRight, kRight + 200, -30, 30, kL + 470, kL + 530),
+        {"right: beyond the z = L end at floor level", kRight, engine::St(0, 0, 0, kRightLoad, 489, 548),
+         {box(-3, 3, -3, 3, kL, kL + 600), box(kRightLoad - 3, kRightLoad + 3, -3, 3, 0, kL + 600),
+          box(kW - 3, kW + 3, -3, 3, kL, kL + 600), box(0, kRightLoad, -3, 3, kL + 497, kL + 503),
+          box(kRightLoad, kW, -3, 3, kL + 497, kL + 503)},
+         {box(0, 200, -30, 30, kL + 470, kL + 530), box(kRightLoad - 200, kRightLoad, -30, 30, kL + 470, kL + 530),
+          box(kRightLoad, kRightLoad + 200, -30, 30, kL + 470, kL + 530),
           box(kW - 200, kW, -30, 30, kL + 470, kL + 530)},
          {270, 0, 0}, {90, 0, 0}, {3, 0, 0}, "1096", "1241"},
     };
+    outline.RotationAngle.Y = 35;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        loadFrom(c.side);
-        showLoad(c.load);
+        showLoad(c.side, c.load);
         for (std::size_t i = 0; i < 5; ++i) {
             SCOPED_TRACE(i);
             const TCube& bar = *bars()[i];
@@ -97,7 +94,7 @@ TEST_F(AnnotationTest, EachLoadingSideDrawsItsTableOfBoxes) {
             EXPECT_FLOAT_EQ(bar.Width, c.bars[i].dz() * 0.01f);
             EXPECT_FLOAT_EQ(bar.Height, c.bars[i].dy() * 0.01f);
             EXPECT_FLOAT_EQ(bar.Depth, c.bars[i].dx() * 0.01f);
-            EXPECT_EQ(bar.MaterialSource.get(), i == 3 ? w.ColorYellow : w.ColorBlue);
+            EXPECT_EQ(bar.MaterialSource.get(), i == 3 ? &used : &remaining);
             EXPECT_TRUE(bar.Visible);
         }
         for (std::size_t i = 0; i < 4; ++i) {
@@ -108,7 +105,7 @@ TEST_F(AnnotationTest, EachLoadingSideDrawsItsTableOfBoxes) {
             EXPECT_FLOAT_EQ(cone.Height, 2);
             EXPECT_FLOAT_EQ(cone.Depth, 0.3f);
             EXPECT_EQ(cone.RotationAngle, i % 2 == 0 ? c.start_turn : c.end_turn);
-            EXPECT_EQ(cone.MaterialSource.get(), i < 2 ? w.ColorYellow : w.ColorBlue);
+            EXPECT_EQ(cone.MaterialSource.get(), i < 2 ? &used : &remaining);
             EXPECT_TRUE(cone.Visible);
         }
         const char* values[] = {c.used, c.remaining};
@@ -125,15 +122,14 @@ TEST_F(AnnotationTest, EachLoadingSideDrawsItsTableOfBoxes) {
             EXPECT_EQ(text.Height, 2);
             EXPECT_FLOAT_EQ(text.Depth, 0.01f);
             EXPECT_EQ(text.RotationAngle, (TPosition3D{0, -35, 0}));
-            EXPECT_EQ(text.MaterialSource.get(), i == 0 ? w.ColorYellow : w.ColorBlue);
+            EXPECT_EQ(text.MaterialSource.get(), i == 0 ? &used : &remaining);
             EXPECT_TRUE(text.Visible);
         }
     }
 }
 
 TEST_F(AnnotationTest, FrontLoadOf3425MillimetresInSceneUnits) {
-    loadFrom(w.rbnFRONT);
-    showLoad(engine::St(0, 0, 0, 685, 489, 3425));
+    showLoad(kFront, engine::St(0, 0, 0, 685, 489, 3425));
     EXPECT_FLOAT_EQ(bars()[3]->Position.X, -42.945f);
     EXPECT_FLOAT_EQ(bars()[3]->Position.Y, 11.94f);
     EXPECT_FLOAT_EQ(bars()[3]->Position.Z, -16.685f);
@@ -160,10 +156,9 @@ TEST_F(AnnotationTest, ASegmentShowsItsArrowHeadsOnlyWhenLongerThan400Millimetre
         {"remaining 400", kL - 400, true, false, "11614", "400"},
         {"load fills the length", kL, true, false, "12014", "0"},
     };
-    loadFrom(w.rbnFRONT);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        showLoad(c.k == 0 ? engine::St() : engine::St(0, 0, 0, 685, 489, c.k));
+        showLoad(kFront, c.k == 0 ? engine::St() : engine::St(0, 0, 0, 685, 489, c.k));
         EXPECT_EQ(arrows()[0]->Visible, c.used_heads);
         EXPECT_EQ(arrows()[1]->Visible, c.used_heads);
         EXPECT_EQ(arrows()[2]->Visible, c.remaining_heads);
@@ -175,22 +170,60 @@ TEST_F(AnnotationTest, ASegmentShowsItsArrowHeadsOnlyWhenLongerThan400Millimetre
     }
 }
 
-TEST_F(AnnotationTest, WidthAxisWhenNeitherFrontNorDownIsTicked) {
+// The window's side of the line: its mode and loading side, and the outline's turn.
+class AnnotationWindowTest : public MainWindowTest {
+protected:
+    // Count mode, loading from the given side.
+    void loadFrom(QRadioButton* side) {
+        w.nbxCartonNumber->setValue(100);
+        side->setChecked(true);
+        ASSERT_FALSE(Access::wholeContainer(w));
+    }
+    // Redraws with a plan of one block that reaches up to `load`.
+    void showLoad(engine::St load) {
+        Access::editPlan(w) = {engine::Bt(engine::Nt(1, 1, 1), load, Access::task(w), 0)};
+        Access::buildScene(w);
+    }
+    const std::vector<TCube*>& bars() const { return Access::sceneObjects(w).dimBars; }
+    const std::vector<TCone*>& arrows() const { return Access::sceneObjects(w).dimArrows; }
+    const std::vector<TText3D*>& texts() const { return Access::sceneObjects(w).dimTexts; }
+};
+
+TEST_F(AnnotationWindowTest, LineRunsAlongTheFirstTickedOfFrontThenDownElseTheWidth) {
+    struct Case {
+        const char* name;
+        bool front, down, right;
+        const char* used;
+        engine::St used_segment;
+    };
+    const engine::St along_length = box(kW + 497, kW + 503, -3, 3, 0, 3425);
+    const engine::St along_height = box(-3, 3, 0, 1467, kL + 497, kL + 503);
+    const engine::St along_width = box(0, 1096, -3, 3, kL + 497, kL + 503);
+    const Case cases[] = {
+        {"front", true, false, false, "3425", along_length},
+        {"front before down", true, true, false, "3425", along_length},
+        {"down", false, true, false, "1467", along_height},
+        {"down before right", false, true, true, "1467", along_height},
+        {"right", false, false, true, "1096", along_width},
+        {"none ticked", false, false, false, "1096", along_width},
+    };
     loadFrom(w.rbnRIGHT);
     for (QRadioButton* side : {w.rbnFRONT, w.rbnDOWN, w.rbnRIGHT}) {
         side->setAutoExclusive(false);
     }
-    for (bool right_ticked : {true, false}) {
-        SCOPED_TRACE(right_ticked);
-        w.rbnRIGHT->setChecked(right_ticked);
-        showLoad(engine::St(0, 0, 0, 1096, 489, 548));
-        EXPECT_EQ(texts()[0]->Text, QStringLiteral("1096"));
-        EXPECT_EQ(texts()[1]->Text, QStringLiteral("1241"));
-        expectCentredOn(*bars()[3], box(0, 1096, -3, 3, kL + 497, kL + 503));
+    const SceneMapping mapping(engine::Pt(kW, kH, kL), 0.01f);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        w.rbnFRONT->setChecked(c.front);
+        w.rbnDOWN->setChecked(c.down);
+        w.rbnRIGHT->setChecked(c.right);
+        showLoad(engine::St(0, 0, 0, 1096, 1467, 3425));
+        EXPECT_EQ(texts()[0]->Text, QString::fromLatin1(c.used));
+        EXPECT_EQ(bars()[3]->Position, mapping.sceneCentre(c.used_segment));
     }
 }
 
-TEST_F(AnnotationTest, TextsKeepFacingTheViewerWhileTheOutlineTurns) {
+TEST_F(AnnotationWindowTest, TextsKeepFacingTheViewerWhileTheOutlineTurns) {
     loadFrom(w.rbnFRONT);
     showLoad(engine::St(0, 0, 0, 685, 489, 3425));
     w.Form3DMouseDown(TMouseButton::mbLeft, ssLeft, 100, 100);
@@ -207,7 +240,7 @@ TEST_F(AnnotationTest, TextsKeepFacingTheViewerWhileTheOutlineTurns) {
     }
 }
 
-TEST_F(AnnotationTest, WholeContainerModeHidesAllElevenObjects) {
+TEST_F(AnnotationWindowTest, WholeContainerModeHidesAllElevenObjects) {
     const auto expect_hidden = [this] {
         for (const TCube* bar : bars()) EXPECT_FALSE(bar->Visible);
         for (const TCone* arrow : arrows()) EXPECT_FALSE(arrow->Visible);

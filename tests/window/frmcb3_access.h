@@ -7,14 +7,11 @@
 #include <QString>
 #include <QTest>
 #include <memory>
-#include <ostream>
 
 #include "engine/plan.h"
 #include "tests/engine/value_printers.h"
+#include "tests/window/print_qstring.h"
 #include "window/frmcb3d.h"
-
-// Readable QString values in failure messages.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 struct FrmCB3TestAccess {
     static const engine::Plan& plan(const TFrmCB3& w) { return w.plan; }
@@ -25,24 +22,9 @@ struct FrmCB3TestAccess {
     static bool wholeContainer(const TFrmCB3& w) { return w.wholeContainer; }
     static std::uint16_t number(const TFrmCB3& w) { return w.number; }
     static std::uint16_t maxNumber(const TFrmCB3& w) { return w.maxNumber; }
-    static const std::vector<TCube*>& blockCubes(const TFrmCB3& w) { return w.blockCubes; }
-    static const std::vector<TStrokeCube*>& gridLines(const TFrmCB3& w) { return w.gridLines; }
-    static const std::vector<TMesh*>& markerMeshes1(const TFrmCB3& w) { return w.markerMeshes1; }
-    static const std::vector<TMesh*>& markerMeshes2(const TFrmCB3& w) { return w.markerMeshes2; }
-    static const std::vector<TMesh*>& markerMeshes3(const TFrmCB3& w) { return w.markerMeshes3; }
-    static const std::vector<TMesh*>& markerMeshes4(const TFrmCB3& w) { return w.markerMeshes4; }
-    static const std::vector<TCube*>& dimBars(const TFrmCB3& w) { return w.dimBars; }
-    static const std::vector<TCone*>& dimArrows(const TFrmCB3& w) { return w.dimArrows; }
-    static const std::vector<TText3D*>& dimTexts(const TFrmCB3& w) { return w.dimTexts; }
+    static const SceneObjects& sceneObjects(const TFrmCB3& w) { return w.scene->objects(); }
     static void buildScene(TFrmCB3& w) { w.buildScene(); }
     static void showPlan(TFrmCB3& w) { w.showPlan(); }
-    static float sceneCentreX(const TFrmCB3& w, engine::St b) { return w.sceneCentreX(b); }
-    static float sceneCentreY(const TFrmCB3& w, engine::St b) { return w.sceneCentreY(b); }
-    static float sceneCentreZ(const TFrmCB3& w, engine::St b) { return w.sceneCentreZ(b); }
-    static float scenePointX(const TFrmCB3& w, engine::Pt p, engine::FaceCode f) { return w.scenePointX(p, f); }
-    static float scenePointY(const TFrmCB3& w, engine::Pt p, engine::FaceCode f) { return w.scenePointY(p, f); }
-    static float scenePointZ(const TFrmCB3& w, engine::Pt p, engine::FaceCode f) { return w.scenePointZ(p, f); }
-    static QString formatVertex(const TFrmCB3& w, engine::Pt p, engine::FaceCode f) { return w.formatVertex(p, f); }
 };
 
 using Access = FrmCB3TestAccess;

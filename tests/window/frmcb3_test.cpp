@@ -339,7 +339,7 @@ TEST_F(MainWindowTest, CountLimitRefusesA90MillimetreCubeAndAcceptsA100Millimetr
 TEST_F(MainWindowTest, RejectedSpaceKeepsTheOutlineOfTheLastAcceptedSpace) {
     w.nbxContainerWidth->setValue(0);
     EXPECT_EQ(w.Label1->text(), formatLimitMessage(true, false));
-    EXPECT_TRUE(Access::blockCubes(w).empty());
+    EXPECT_TRUE(Access::sceneObjects(w).blockCubes.empty());
     EXPECT_FLOAT_EQ(w.scbContainer->Depth, 23.37f);
     EXPECT_EQ(w.nbxContainerWidth->value(), 0);
 }

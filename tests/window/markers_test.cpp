@@ -4,7 +4,7 @@
 
 #include <QStringList>
 
-#include "tests/window/frmcb3_access.h"
+#include "tests/window/scene_fixture.h"
 
 namespace {
 
@@ -43,22 +43,19 @@ void expectFaceTexts(const TMesh& mesh, const ExpectedFace& face) {
 // The vertex texts of a Points text, each "X Y Z".
 QStringList vertexTexts(const TMesh& mesh) { return mesh.Data.Points.text().split(QStringLiteral(", ")); }
 
-// The four meshes of block i: green high, white high, green low, white low.
-std::array<const TMesh*, 4> marksOf(const TFrmCB3& w, std::size_t i) {
-    return {Access::markerMeshes1(w).at(i), Access::markerMeshes3(w).at(i),
-            Access::markerMeshes2(w).at(i), Access::markerMeshes4(w).at(i)};
-}
-
-class MarkerTest : public MainWindowTest {
+class MarkerTest : public SceneTest {
 protected:
-    // Draws a plan of one block of the window's task, by default a 685 x 548 x 489 carton in a
+    // Draws a plan of one block of the task, by default a 685 x 548 x 489 carton in a
     // 12014 x 2337 x 2388 space; returns the block's marks.
     std::array<const TMesh*, 4> drawBlock(engine::Nt counts, engine::St region, int orientation) {
-        Access::editPlan(w) = {engine::Bt(counts, region, Access::task(w), orientation)};
-        Access::buildScene(w);
-        return marksOf(w, 0);
+        show({engine::Bt(counts, region, &task, orientation)});
+        return firstMarks();
     }
-    engine::Pt carton(int orientation) const { return Access::task(w)->orient.at(orientation); }
+    // The first block's marks: green high, white high, green low, white low.
+    std::array<const TMesh*, 4> firstMarks() const {
+        return {objects().markerMeshes1.at(0), objects().markerMeshes3.at(0), objects().markerMeshes2.at(0),
+                objects().markerMeshes4.at(0)};
+    }
 };
 
 TEST_F(MarkerTest, OneStandingCartonHasOneTriangleOnEachVerticalFace) {
@@ -105,13 +102,13 @@ TEST_F(MarkerTest, OneStandingCartonHasOneTriangleOnEachVerticalFace) {
     for (std::size_t i = 0; i < all.size(); ++i) {
         SCOPED_TRACE(i);
         const TMesh& mesh = *all[i];
-        EXPECT_EQ(mesh.Owner(), w.scbContainer);
-        EXPECT_EQ(mesh.Parent(), w.scbContainer);
+        EXPECT_EQ(mesh.Owner(), &outline);
+        EXPECT_EQ(mesh.Parent(), &outline);
         EXPECT_EQ(mesh.WrapMode, TMeshWrapMode::Original);
         EXPECT_TRUE(mesh.TwoSide);
         EXPECT_EQ(mesh.Position, TPosition3D());
         EXPECT_EQ(mesh.Width * mesh.Height * mesh.Depth, 1);
-        EXPECT_EQ(mesh.MaterialSource.get(), i % 2 == 0 ? w.msGreen : w.msWhite);
+        EXPECT_EQ(mesh.MaterialSource.get(), i % 2 == 0 ? &green : &white);
     }
 }
 
@@ -192,14 +189,15 @@ TEST_F(MarkerTest, FaceWithoutCellsLeavesItsMeshEmptyButPresent) {
         EXPECT_EQ(mesh->Data.Points.text(), QString());
         EXPECT_EQ(mesh->Data.TexCoordinates.text(), QString());
         EXPECT_EQ(mesh->Data.TriangleIndices.text(), QString());
-        EXPECT_EQ(mesh->Parent(), w.scbContainer);
-        EXPECT_EQ(mesh->MaterialSource.get(), w.msGreen);
+        EXPECT_EQ(mesh->Parent(), &outline);
+        EXPECT_EQ(mesh->MaterialSource.get(), &green);
     }
     expectFaceTexts(*white_high, {kXHighNormal, 1});
     expectFaceTexts(*white_low, {kXLowNormal, 1});
 }
 
-TEST_F(MarkerTest, MarksLieHalfAMillimetreOutsideTheirFace) {
+TEST(SceneMapping, MarksLieHalfAMillimetreOutsideTheirFace) {
+    const SceneMapping mapping(engine::Pt(2337, 2388, 12014), 0.01f);
     const engine::Pt p(100, 200, 300);
     const float x = (600 - 12014) * 0.005f;
     const float y = (2388 - 400) * 0.005f;
@@ -215,24 +213,36 @@ TEST_F(MarkerTest, MarksLieHalfAMillimetreOutsideTheirFace) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.face);
-        EXPECT_FLOAT_EQ(Access::scenePointX(w, p, c.face), c.x);
-        EXPECT_FLOAT_EQ(Access::scenePointY(w, p, c.face), c.y);
-        EXPECT_FLOAT_EQ(Access::scenePointZ(w, p, c.face), c.z);
+        EXPECT_FLOAT_EQ(mapping.scenePointX(p, c.face), c.x);
+        EXPECT_FLOAT_EQ(mapping.scenePointY(p, c.face), c.y);
+        EXPECT_FLOAT_EQ(mapping.scenePointZ(p, c.face), c.z);
     }
-    EXPECT_EQ(Access::formatVertex(w, engine::Pt(0, 1, 488), 2),
+    EXPECT_EQ(mapping.formatVertex(engine::Pt(0, 1, 488), 2),
               QStringLiteral("-55.189998626709 11.9299993515015 11.6899995803833, "));
+}
+
+// Vertices are written as formatVertex writes them, also where a block's counts reach beyond
+// its region: the second cell along x lies outside the block.
+TEST_F(MarkerTest, EveryVertexReadsAsFormatVertexWritesIt) {
+    const engine::Pt e = carton(0);
+    const auto marks = drawBlock(engine::Nt(2, 1, 1), engine::St(0, 0, 0, e.x, e.y, e.z), 0);
+    QString expected;
+    for (std::int16_t k = 0; k < 2; ++k) {
+        const engine::Pt origin(static_cast<std::int16_t>(k * e.x), 0, e.z);
+        for (const engine::Pt corner : {engine::Pt(0, 1, 0), engine::Pt(e.x, 1, 0), engine::Pt(e.x / 2, e.y, 0)}) {
+            expected += mapping.formatVertex(origin + corner, 1);
+        }
+    }
+    expected.chop(2);
+    EXPECT_EQ(marks[0]->Data.Points.text(), expected);
 }
 
 // A 50 mm cube carton in a space 50 mm wide, 3200 mm high and 17100 mm long.
 TEST_F(MarkerTest, FaceOf21888CellsIsOneMeshWithUnbrokenIndices) {
-    // The carton first: a space without room for a carton would write 0 into the number box.
-    typeCarton(w, 50, 50, 50);
-    w.nbxContainerWidth->setValue(50);
-    w.nbxContainerLength->setValue(17100);
-    w.nbxContainerHeight->setValue(3200);
-    ASSERT_NE(Access::task(w), nullptr);
-    const auto [green_high, white_high, green_low, white_low] =
-        drawBlock(engine::Nt(1, 64, 342), engine::St(0, 0, 0, 50, 3200, 17100), 0);
+    engine::T cube_carton(50, 50, 50, false, 2600, 3200, 17100, false);
+    mapping = SceneMapping(engine::Pt(50, 3200, 17100), 0.01f);
+    show({engine::Bt(engine::Nt(1, 64, 342), engine::St(0, 0, 0, 50, 3200, 17100), &cube_carton, 0)});
+    const auto [green_high, white_high, green_low, white_low] = firstMarks();
     for (const TMesh* mesh : {white_high, white_low}) {
         expectFaceTexts(*mesh, {mesh == white_high ? kXHighNormal : kXLowNormal, 21888});
         const std::vector<std::uint32_t>& indices = mesh->Data.TriangleIndices.values();

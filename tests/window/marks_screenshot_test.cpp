@@ -58,8 +58,9 @@ void showAndSave(TFrmCB3& w, const QString& file) {
 }
 
 int markPixels(TFrmCB3& w, bool (*test)(QRgb)) {
-    return pixelsAddedBy(w, {&Access::markerMeshes1(w), &Access::markerMeshes2(w), &Access::markerMeshes3(w),
-                             &Access::markerMeshes4(w)}, test);
+    const SceneObjects& scene = Access::sceneObjects(w);
+    return pixelsAddedBy(w, {&scene.markerMeshes1, &scene.markerMeshes2, &scene.markerMeshes3, &scene.markerMeshes4},
+                         test);
 }
 
 TEST(MarksScreenshot, CountModeDrawsTheDimensionLineBesideTheLoad) {
@@ -81,9 +82,10 @@ TEST(MarksScreenshot, CountModeDrawsTheDimensionLineBesideTheLoad) {
         ASSERT_FALSE(Access::wholeContainer(w));
         showAndSave(w, QString::fromLatin1(c.file));
 
-        const int bars = pixelsAddedBy(w, {&Access::dimBars(w)}, isAnnotation);
-        const int arrows = pixelsAddedBy(w, {&Access::dimArrows(w)}, isAnnotation);
-        const int texts = pixelsAddedBy(w, {&Access::dimTexts(w)}, isAnnotation);
+        const SceneObjects& scene = Access::sceneObjects(w);
+        const int bars = pixelsAddedBy(w, {&scene.dimBars}, isAnnotation);
+        const int arrows = pixelsAddedBy(w, {&scene.dimArrows}, isAnnotation);
+        const int texts = pixelsAddedBy(w, {&scene.dimTexts}, isAnnotation);
         EXPECT_GT(bars, 100);
         EXPECT_GT(arrows, 20);
         EXPECT_GT(texts, 30);

@@ -5,9 +5,13 @@
 #include <QCheckBox>
 #include <QMouseEvent>
 #include <QOpenGLWidget>
+#include <QStringList>
 #include <QWheelEvent>
+#include <string>
+#include <typeinfo>
 
 #include "tests/window/frmcb3_access.h"
+#include "tests/window/scene_fixture.h"
 
 namespace {
 
@@ -19,14 +23,17 @@ std::size_t gridSlabsOf(const engine::Plan& plan) {
     return slabs;
 }
 
+// The window's start-up space at the window's scale.
+const SceneMapping kStartUpMapping(engine::Pt(2337, 2388, 12014), 0.01f);
+
 void expectSceneOfPlan(const TFrmCB3& w, std::size_t drawn_blocks, std::size_t grid_slabs) {
-    EXPECT_EQ(Access::blockCubes(w).size(), drawn_blocks);
-    EXPECT_EQ(Access::gridLines(w).size(), grid_slabs);
-    EXPECT_EQ(Access::dimBars(w).size(), 5u);
-    EXPECT_EQ(Access::dimArrows(w).size(), 4u);
-    EXPECT_EQ(Access::dimTexts(w).size(), 2u);
-    for (const auto* marks : {&Access::markerMeshes1(w), &Access::markerMeshes2(w),
-                              &Access::markerMeshes3(w), &Access::markerMeshes4(w)}) {
+    const SceneObjects& scene = Access::sceneObjects(w);
+    EXPECT_EQ(scene.blockCubes.size(), drawn_blocks);
+    EXPECT_EQ(scene.gridLines.size(), grid_slabs);
+    EXPECT_EQ(scene.dimBars.size(), 5u);
+    EXPECT_EQ(scene.dimArrows.size(), 4u);
+    EXPECT_EQ(scene.dimTexts.size(), 2u);
+    for (const auto* marks : {&scene.markerMeshes1, &scene.markerMeshes2, &scene.markerMeshes3, &scene.markerMeshes4}) {
         EXPECT_EQ(marks->size(), drawn_blocks);
     }
     // The outline holds exactly the listed objects: per drawn block a cube and four meshes.
@@ -42,7 +49,7 @@ TEST_F(MainWindowTest, OutlineHasTheSizeOfTheSpaceAndIsShiftedWithTheCamera) {
     EXPECT_EQ(w.scbContainer->Color, 0xFFDC2626u);
 }
 
-TEST_F(MainWindowTest, BoxCentresFollowTheSceneMapping) {
+TEST(SceneMapping, BoxCentresFollowTheSceneMapping) {
     struct Case {
         const char* name;
         engine::St box;
@@ -57,29 +64,29 @@ TEST_F(MainWindowTest, BoxCentresFollowTheSceneMapping) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_FLOAT_EQ(Access::sceneCentreX(w, c.box), c.x);
-        EXPECT_FLOAT_EQ(Access::sceneCentreY(w, c.box), c.y);
-        EXPECT_FLOAT_EQ(Access::sceneCentreZ(w, c.box), c.z);
+        EXPECT_FLOAT_EQ(kStartUpMapping.sceneCentreX(c.box), c.x);
+        EXPECT_FLOAT_EQ(kStartUpMapping.sceneCentreY(c.box), c.y);
+        EXPECT_FLOAT_EQ(kStartUpMapping.sceneCentreZ(c.box), c.z);
     }
 }
 
-TEST_F(MainWindowTest, EachShownBlockIsAYellowCubeInsideItsWireSlabs) {
-    engine::T* task = Access::task(w);
-    const engine::Pt carton = task->orient[0];
-    ASSERT_EQ(carton, engine::Pt(685, 489, 548));
+TEST_F(SceneTest, EachShownBlockIsAYellowCubeInsideItsWireSlabs) {
+    ASSERT_EQ(carton(0), engine::Pt(685, 489, 548));
     const engine::St region(0, 0, 0, 3 * 685, 489, 2 * 548);
-    Access::editPlan(w) = {engine::Bt(engine::Nt(3, 1, 2), region, task, 0)};
-    Access::buildScene(w);
+    show({engine::Bt(engine::Nt(3, 1, 2), region, &task, 0)});
 
-    ASSERT_EQ(Access::blockCubes(w).size(), 1u);
-    const TCube* cube = Access::blockCubes(w)[0];
+    ASSERT_EQ(objects().blockCubes.size(), 1u);
+    const TCube* cube = objects().blockCubes[0];
     EXPECT_FLOAT_EQ(cube->Width, 10.96f - 0.01f);
     EXPECT_FLOAT_EQ(cube->Height, 4.89f - 0.01f);
     EXPECT_FLOAT_EQ(cube->Depth, 20.55f - 0.01f);
-    EXPECT_EQ(cube->MaterialSource.get(), w.msYellow);
-    EXPECT_FLOAT_EQ(cube->Position.X, Access::sceneCentreX(w, region));
+    EXPECT_EQ(cube->MaterialSource.get(), &yellow);
+    EXPECT_FLOAT_EQ(cube->Position.X, mapping.sceneCentreX(region));
+    EXPECT_EQ(outline.Width, 12014 * 0.01f);
+    EXPECT_EQ(outline.Height, 2388 * 0.01f);
+    EXPECT_EQ(outline.Depth, 2337 * 0.01f);
 
-    const auto& slabs = Access::gridLines(w);
+    const auto& slabs = objects().gridLines;
     ASSERT_EQ(slabs.size(), 6u);
     struct Slab {
         float width, height, depth;
@@ -98,13 +105,67 @@ TEST_F(MainWindowTest, EachShownBlockIsAYellowCubeInsideItsWireSlabs) {
         EXPECT_FLOAT_EQ(slabs[i]->Width, expected[i].width);
         EXPECT_FLOAT_EQ(slabs[i]->Height, expected[i].height);
         EXPECT_FLOAT_EQ(slabs[i]->Depth, expected[i].depth);
-        EXPECT_FLOAT_EQ(slabs[i]->Position.X, Access::sceneCentreX(w, expected[i].box));
-        EXPECT_FLOAT_EQ(slabs[i]->Position.Y, Access::sceneCentreY(w, expected[i].box));
-        EXPECT_FLOAT_EQ(slabs[i]->Position.Z, Access::sceneCentreZ(w, expected[i].box));
+        EXPECT_EQ(slabs[i]->Position, mapping.sceneCentre(expected[i].box));
         EXPECT_EQ(slabs[i]->Color, 0xFF6F6043u);
         EXPECT_EQ(slabs[i]->Owner(), cube);
-        EXPECT_EQ(slabs[i]->Parent(), w.scbContainer);
+        EXPECT_EQ(slabs[i]->Parent(), &outline);
     }
+}
+
+// The four marks of drawn block i, by id (ids are never reused, addresses may be).
+std::array<std::uint64_t, 4> markIds(const SceneObjects& scene, std::size_t i) {
+    return {scene.markerMeshes1.at(i)->id(), scene.markerMeshes2.at(i)->id(), scene.markerMeshes3.at(i)->id(),
+            scene.markerMeshes4.at(i)->id()};
+}
+
+// Every text of the marks of drawn block i.
+QStringList markTexts(const SceneObjects& scene, std::size_t i) {
+    QStringList texts;
+    for (const auto* marks : {&scene.markerMeshes1, &scene.markerMeshes2, &scene.markerMeshes3, &scene.markerMeshes4}) {
+        const TMeshData& data = marks->at(i)->Data;
+        texts << data.Normals.text() << data.Points.text() << data.TexCoordinates.text()
+              << data.TriangleIndices.text();
+    }
+    return texts;
+}
+
+std::vector<std::string> kindsOfChildren(const TFmxObject& parent) {
+    std::vector<std::string> kinds;
+    for (const TFmxObject* child : parent.Children()) kinds.push_back(typeid(*child).name());
+    return kinds;
+}
+
+TEST_F(SceneTest, RedrawKeepsTheMarksOfUnchangedBlocksWithTheTextsOfANewBuild) {
+    const engine::Bt front(engine::Nt(3, 1, 2), engine::St(0, 0, 0, 2055, 489, 1096), &task, 0);
+    const engine::Bt back(engine::Nt(1, 1, 1), engine::St(0, 0, 1096, 685, 489, 1644), &task, 0);
+    const engine::Bt moved_back(engine::Nt(1, 1, 1), engine::St(0, 0, 1644, 685, 489, 2192), &task, 0);
+    show({front, back});
+    const auto front_marks = markIds(objects(), 0);
+    const auto back_marks = markIds(objects(), 1);
+
+    show({front, moved_back});
+    EXPECT_EQ(markIds(objects(), 0), front_marks);
+    EXPECT_NE(markIds(objects(), 1), back_marks);
+    StandaloneScene fresh;
+    fresh.scene.rebuild({front, moved_back}, {mapping, {}, std::nullopt});
+    for (std::size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(markTexts(objects(), i), markTexts(fresh.scene.objects(), i));
+    }
+
+    // A cleared box takes the block's marks out of the outline until it is ticked again.
+    show({front, moved_back}, std::nullopt, {false, true});
+    EXPECT_EQ(objects().markerMeshes1.size(), 1u);
+    EXPECT_EQ(outline.Children().size(), fresh.outline.Children().size() - 5 - gridSlabsOf({front}));
+    show({front, moved_back}, std::nullopt, {true, true});
+    EXPECT_EQ(markIds(objects(), 0), front_marks);
+    // In the draw order of a new build: each block's marks right after its grid.
+    EXPECT_EQ(kindsOfChildren(outline), kindsOfChildren(fresh.outline));
+
+    // Another space or scale moves every mark.
+    mapping = SceneMapping(engine::Pt(2337, 2388, 12000), 0.01f);
+    show({front, moved_back});
+    EXPECT_NE(markIds(objects(), 0), front_marks);
 }
 
 TEST_F(MainWindowTest, RedrawsReplaceTheSceneObjectsAndFollowTheBlockBoxes) {
@@ -112,7 +173,8 @@ TEST_F(MainWindowTest, RedrawsReplaceTheSceneObjectsAndFollowTheBlockBoxes) {
     ASSERT_GE(plan.size(), 2u);
     const std::size_t all_slabs = gridSlabsOf(plan);
     expectSceneOfPlan(w, plan.size(), all_slabs);
-    const TPosition3D first_cube = Access::blockCubes(w)[0]->Position;
+    const SceneObjects& scene = Access::sceneObjects(w);
+    const TPosition3D first_cube = scene.blockCubes[0]->Position;
 
     const std::size_t first_slabs = gridSlabsOf({plan[0]});
     for (int round = 0; round < 3; ++round) {
@@ -122,14 +184,14 @@ TEST_F(MainWindowTest, RedrawsReplaceTheSceneObjectsAndFollowTheBlockBoxes) {
         w.qB0->click();
         expectSceneOfPlan(w, plan.size(), all_slabs);
     }
-    EXPECT_EQ(Access::blockCubes(w)[0]->Position, first_cube);
-    for (const TCube* bar : Access::dimBars(w)) {
+    EXPECT_EQ(scene.blockCubes[0]->Position, first_cube);
+    for (const TCube* bar : scene.dimBars) {
         EXPECT_FALSE(bar->Visible);
     }
-    for (const TCone* arrow : Access::dimArrows(w)) {
+    for (const TCone* arrow : scene.dimArrows) {
         EXPECT_FALSE(arrow->Visible);
     }
-    for (const TText3D* text : Access::dimTexts(w)) {
+    for (const TText3D* text : scene.dimTexts) {
         EXPECT_FALSE(text->Visible);
     }
 
@@ -149,7 +211,8 @@ TEST_F(MainWindowTest, PlanOfMoreThanTenBlocksListsTheFirstTenAndAlwaysDrawsTheR
     }
     Access::editPlan(w) = twelve;
     Access::showPlan(w);
-    EXPECT_EQ(Access::blockCubes(w).size(), 12u);
+    const SceneObjects& scene = Access::sceneObjects(w);
+    EXPECT_EQ(scene.blockCubes.size(), 12u);
     // The list shows the first ten blocks, each with its label and ticked.
     const QCheckBox* boxes[] = {w.qB0, w.qB1, w.qB2, w.qB3, w.qB4, w.qB5, w.qB6, w.qB7, w.qB8, w.qB9};
     for (const QCheckBox* box : boxes) {
@@ -159,9 +222,9 @@ TEST_F(MainWindowTest, PlanOfMoreThanTenBlocksListsTheFirstTenAndAlwaysDrawsTheR
     }
 
     w.qB3->click();
-    EXPECT_EQ(Access::blockCubes(w).size(), 11u);
-    for (const TCube* cube : Access::blockCubes(w)) {
-        EXPECT_NE(cube->Position.X, Access::sceneCentreX(w, twelve[3].region));
+    EXPECT_EQ(scene.blockCubes.size(), 11u);
+    for (const TCube* cube : scene.blockCubes) {
+        EXPECT_NE(cube->Position.X, kStartUpMapping.sceneCentreX(twelve[3].region));
     }
 }
 
@@ -225,7 +288,7 @@ TEST_F(MainWindowTest, LeftDragTurnsTheOutlineAndTheTextsTurnBack) {
     sendMouse(viewport, QEvent::MouseButtonRelease, Qt::RightButton, Qt::NoButton, {300, 100});
     sendMouse(viewport, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, {210, 100});
     EXPECT_FLOAT_EQ(w.scbContainer->RotationAngle.Y, 35);
-    for (const TText3D* text : Access::dimTexts(w)) {
+    for (const TText3D* text : Access::sceneObjects(w).dimTexts) {
         EXPECT_FLOAT_EQ(text->RotationAngle.Y, -35);
     }
 

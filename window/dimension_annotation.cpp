@@ -1,12 +1,9 @@
-// The dimension line of count mode: how far the load reaches along the loading axis and how
-// much of the space is still free, drawn beside the container outline with extension bars,
-// arrow heads and the two lengths in millimetres.
+#include "window/dimension_annotation.h"
+
 #include <array>
 
-#include "engine/axis.h"
-#include "engine/plan.h"
 #include "toolkit/number_text.h"
-#include "window/frmcb3d.h"
+#include "toolkit/shape3d.h"
 
 namespace {
 
@@ -34,15 +31,20 @@ struct AnnotationLayout {
     TPosition3D textOffset;      // scene units from a segment's bar to its text
 };
 
-constexpr const engine::Axis& kX = engine::kAxes[0];
-constexpr const engine::Axis& kY = engine::kAxes[1];
-constexpr const engine::Axis& kZ = engine::kAxes[2];
+// Along x: beyond the z = L end, at floor level. Along y: beyond the z = L end, on the x = 0
+// edge. Along z: beside the x = W side, at floor level.
+constexpr AnnotationLayout kLayouts[3] = {
+    {engine::kAxisX, engine::kAxisZ, engine::kAxisY, {270, 0, 0}, {90, 0, 0}, {3.0f, 0, 0}},
+    {engine::kAxisY, engine::kAxisZ, engine::kAxisX, {0, 0, 180}, {0, 0, 0}, {3.0f, 0, 0}},
+    {engine::kAxisZ, engine::kAxisX, engine::kAxisY, {0, 0, 270}, {0, 0, 90}, {1.5f, 1.0f, 0}},
+};
 
-// Front: beside the x = W side, at floor level. Down: beyond the z = L end, on the x = 0 edge.
-// Right: beyond the z = L end, at floor level.
-const AnnotationLayout kAlongLength{kZ, kX, kY, {0, 0, 270}, {0, 0, 90}, {1.5f, 1.0f, 0}};
-const AnnotationLayout kAlongHeight{kY, kZ, kX, {0, 0, 180}, {0, 0, 0}, {3.0f, 0, 0}};
-const AnnotationLayout kAlongWidth{kX, kZ, kY, {270, 0, 0}, {90, 0, 0}, {3.0f, 0, 0}};
+const AnnotationLayout& layoutAlong(const engine::Axis& fill) {
+    for (const AnnotationLayout& layout : kLayouts) {
+        if (&layout.fill == &fill) return layout;
+    }
+    return kLayouts[2];
+}
 
 struct Span {
     std::int32_t from;
@@ -95,6 +97,24 @@ std::int16_t extentAlong(const engine::St& box, const engine::Axis& axis) {
 
 TPosition3D operator+(TPosition3D a, TPosition3D b) { return {a.X + b.X, a.Y + b.Y, a.Z + b.Z}; }
 
+void placeDimBar(TCube* bar, const engine::St& box, const SceneMapping& mapping, TMaterialSource* material) {
+    mapping.placeOnBox(bar, box);
+    bar->MaterialSource = material;
+    bar->Visible = true;
+}
+
+// Only the centre of the cone's box counts: the cone spans from the segment's end 200 mm inward.
+void placeDimArrow(TCone* arrow, const engine::St& box, const SceneMapping& mapping, TPosition3D turn,
+                   TMaterialSource* material, bool visible) {
+    arrow->Width = kConeWidth * mapping.scale();
+    arrow->Depth = kConeWidth * mapping.scale();
+    arrow->Height = kConeHeight * mapping.scale();
+    arrow->Position = mapping.sceneCentre(box);
+    arrow->RotationAngle = turn;
+    arrow->MaterialSource = material;
+    arrow->Visible = visible;
+}
+
 void placeDimText(TText3D* text, TPosition3D position, const QString& value, float depth,
                   TMaterialSource* material) {
     text->Position = position;
@@ -108,68 +128,49 @@ void placeDimText(TText3D* text, TPosition3D position, const QString& value, flo
     text->Visible = true;
 }
 
+void hideAnnotation(const SceneObjects& objects) {
+    for (TCube* bar : objects.dimBars) bar->Visible = false;
+    for (TCone* arrow : objects.dimArrows) arrow->Visible = false;
+    for (TText3D* text : objects.dimTexts) text->Visible = false;
+}
+
 }  // namespace
 
-void TFrmCB3::layoutAnnotation() {
-    if (wholeContainer) {
-        hideAnnotation();
+void layoutAnnotation(const SceneObjects& objects, const engine::Plan& plan, const SceneMapping& mapping,
+                      std::optional<engine::FaceCode> loadingSide, const AnnotationColours& colours,
+                      float outlineTurn) {
+    if (!loadingSide || !engine::isFaceCode(*loadingSide)) {
+        hideAnnotation(objects);
         return;
     }
-    // The same priority as the loading order of the solve.
-    const AnnotationLayout& layout = rbnFRONT->isChecked() ? kAlongLength
-                                     : rbnDOWN->isChecked() ? kAlongHeight
-                                                            : kAlongWidth;
-    const engine::St container(0, 0, 0, containerWidth, containerHeight, containerLength);
-    const std::int16_t d = container.*layout.fill.high;
+    const AnnotationLayout& layout = layoutAlong(engine::axisOfFace(*loadingSide));
+    const engine::Pt space = mapping.space();
+    const std::int16_t d = space.*layout.fill.extent;
     const std::int16_t k = engine::encloseBlocks(plan).*layout.fill.high;
-    const AnnotationBoxes boxes = annotationBoxes(layout, container.*layout.across.high, d, k);
+    const AnnotationBoxes boxes = annotationBoxes(layout, space.*layout.across.extent, d, k);
 
     for (std::size_t i = 0; i < boxes.bars.size(); ++i) {
-        placeDimBar(dimBars[i], boxes.bars[i], i == 3 ? ColorYellow : ColorBlue);
+        placeDimBar(objects.dimBars[i], boxes.bars[i], mapping, i == 3 ? colours.used : colours.remaining);
     }
     const bool used_heads = extentAlong(boxes.bars[3], layout.fill) > kArrowThreshold;
     const bool remaining_heads = extentAlong(boxes.bars[4], layout.fill) > kArrowThreshold;
-    placeDimArrow(dimArrows[0], boxes.cones[0], layout.startTurn, ColorYellow, used_heads);
-    placeDimArrow(dimArrows[1], boxes.cones[1], layout.endTurn, ColorYellow, used_heads);
-    placeDimArrow(dimArrows[2], boxes.cones[2], layout.startTurn, ColorBlue, remaining_heads);
-    placeDimArrow(dimArrows[3], boxes.cones[3], layout.endTurn, ColorBlue, remaining_heads);
+    const auto& arrows = objects.dimArrows;
+    placeDimArrow(arrows[0], boxes.cones[0], mapping, layout.startTurn, colours.used, used_heads);
+    placeDimArrow(arrows[1], boxes.cones[1], mapping, layout.endTurn, colours.used, used_heads);
+    placeDimArrow(arrows[2], boxes.cones[2], mapping, layout.startTurn, colours.remaining, remaining_heads);
+    placeDimArrow(arrows[3], boxes.cones[3], mapping, layout.endTurn, colours.remaining, remaining_heads);
 
-    placeDimText(dimTexts[0], dimBars[3]->Position + layout.textOffset, IntToStr(k), scale,
-                 ColorYellow);
-    placeDimText(dimTexts[1], dimBars[4]->Position + layout.textOffset,
-                 IntToStr(std::int32_t{d} - k), scale, ColorBlue);
-    // The outline's turn and the texts' own turn cancel: the texts keep facing the viewer.
-    for (TText3D* text : dimTexts) {
-        text->RotationAngle.Y = -scbContainer->RotationAngle.Y;
-    }
+    const auto& bars = objects.dimBars;
+    placeDimText(objects.dimTexts[0], bars[3]->Position + layout.textOffset, IntToStr(k), mapping.scale(),
+                 colours.used);
+    placeDimText(objects.dimTexts[1], bars[4]->Position + layout.textOffset, IntToStr(std::int32_t{d} - k),
+                 mapping.scale(), colours.remaining);
+    keepTextsFacingViewer(objects.dimTexts, outlineTurn);
 }
 
-void TFrmCB3::hideAnnotation() {
-    for (TCube* bar : dimBars) {
-        bar->Visible = false;
+// The outline's turn and the texts' own turn cancel about the vertical axis.
+void keepTextsFacingViewer(const std::vector<TText3D*>& texts, float outlineTurn) {
+    for (TText3D* text : texts) {
+        text->RotationAngle.Y = -outlineTurn;
     }
-    for (TCone* arrow : dimArrows) {
-        arrow->Visible = false;
-    }
-    for (TText3D* text : dimTexts) {
-        text->Visible = false;
-    }
-}
-
-void TFrmCB3::placeDimBar(TCube* bar, engine::St box, TMaterialSource* material) {
-    placeOnBox(bar, box);
-    bar->MaterialSource = material;
-    bar->Visible = true;
-}
-
-// Only the centre of the cone's box counts: the cone spans from the segment's end 200 mm inward.
-void TFrmCB3::placeDimArrow(TCone* arrow, engine::St box, TPosition3D turn,
-                            TMaterialSource* material, bool visible) {
-    arrow->Width = kConeWidth * scale;
-    arrow->Depth = kConeWidth * scale;
-    arrow->Height = kConeHeight * scale;
-    arrow->Position = sceneCentre(box);
-    arrow->RotationAngle = turn;
-    arrow->MaterialSource = material;
-    arrow->Visible = visible;
 }
