@@ -3,6 +3,7 @@
 // should take at most 50 ms (median of the repetitions, one core).
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -17,7 +18,8 @@ struct Input {
     std::string name;
     std::int16_t width, height, length;  // the space
     std::int16_t carton_length, carton_width, carton_height;
-    std::uint16_t number;  // count mode, loaded from the front
+    std::uint16_t number;  // count mode
+    std::array<engine::FaceCode, 3> order = {1, 5, 3};  // loaded from the front unless named
 };
 
 // As the solve driver does it: a fresh task (its tables included), the plan, the cleaning.
@@ -39,8 +41,9 @@ engine::Plan solveWhole(const Input& in, int depth) {
 engine::Plan solveCount(const Input& in, int depth) {
     const auto task = makeTask(in, depth);
     engine::Kt request(task.get(), in.number);
+    const auto [d1, d2, d3] = in.order;
     return engine::mergeBlocks(
-        engine::dropEmptyBlocks(engine::buildQuantityPlan(spaceOf(in), &request, 1, 5, 3)));
+        engine::dropEmptyBlocks(engine::buildQuantityPlan(spaceOf(in), &request, d1, d2, d3)));
 }
 
 std::vector<Input> inputs() {
@@ -68,6 +71,13 @@ std::vector<Input> inputs() {
     // The slowest of a few thousand random inputs the window accepts.
     set.push_back({"(c) random, slowest", 408, 1835, 12779, 64, 107, 72, 9695});
     set.push_back({"(c) random, second slowest", 1194, 2991, 13867, 143, 179, 123, 7804});
+    // The slowest found by sweeps of large spaces at depth 4: near-cubic cartons whose count
+    // mode needs full deep counts of boxes a few millimetres apart.
+    set.push_back({"(c) largest space, loaded from the floor", 2600, 3200, 17100, 220, 158, 159,
+                   25606, {5, 1, 3}});
+    set.push_back({"(c) large sweep, slowest", 913, 3062, 13571, 87, 99, 149, 17500, {3, 5, 1}});
+    set.push_back({"(c) large sweep, second slowest", 867, 1606, 11285, 91, 75, 106, 19766,
+                   {3, 5, 1}});
     return set;
 }
 

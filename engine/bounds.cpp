@@ -1,7 +1,5 @@
 #include "engine/bounds.h"
 
-#include <algorithm>
-
 #include "engine/box_counts.h"
 #include "engine/carton_counts.h"
 
@@ -27,10 +25,6 @@ int countAtLevel(int level, std::int16_t Lx, std::int16_t Ly, std::int16_t Lz, s
     return CartonCounts(a, b, c, upright).atLevel(level, Lx, Ly, Lz);
 }
 
-int countGrid2D(std::int16_t A, std::int16_t B, std::int16_t s, std::int16_t t) {
-    return std::max((A / t) * (B / s), (A / s) * (B / t));
-}
-
 int countTwoBlock2D(std::int16_t A, std::int16_t B, std::int16_t s, std::int16_t t) {
     return floorCount(2, A, B, s, t);
 }
@@ -41,12 +35,6 @@ int countOneCut2D(std::int16_t A, std::int16_t B, std::int16_t s, std::int16_t t
 
 int countTwoCut2D(std::int16_t A, std::int16_t B, std::int16_t s, std::int16_t t) {
     return floorCount(4, A, B, s, t);
-}
-
-int countGrid3D(std::int16_t A, std::int16_t B, std::int16_t C, std::int16_t d, std::int16_t e,
-                std::int16_t f) {
-    return std::max({(B / d) * countGrid2D(A, C, e, f), (A / d) * countGrid2D(B, C, e, f),
-                     (C / d) * countGrid2D(A, B, e, f)});
 }
 
 int countTwoBlock3D(std::int16_t A, std::int16_t B, std::int16_t C, std::int16_t d,

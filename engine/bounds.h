@@ -11,6 +11,8 @@
 
 #include <cstdint>
 
+#include "engine/grid_counts.h"  // level 1: countGrid2D, countGrid3D
+
 namespace engine {
 
 // The count of a level for a box of Lx by Ly by Lz and a carton of length a, width b,
@@ -19,13 +21,10 @@ namespace engine {
 int countAtLevel(int level, std::int16_t Lx, std::int16_t Ly, std::int16_t Lz, std::int16_t a,
                  std::int16_t b, std::int16_t c, bool upright);
 
-int countGrid2D(std::int16_t A, std::int16_t B, std::int16_t s, std::int16_t t);
 int countTwoBlock2D(std::int16_t A, std::int16_t B, std::int16_t s, std::int16_t t);
 int countOneCut2D(std::int16_t A, std::int16_t B, std::int16_t s, std::int16_t t);
 int countTwoCut2D(std::int16_t A, std::int16_t B, std::int16_t s, std::int16_t t);
 
-int countGrid3D(std::int16_t A, std::int16_t B, std::int16_t C, std::int16_t d, std::int16_t e,
-                std::int16_t f);
 int countTwoBlock3D(std::int16_t A, std::int16_t B, std::int16_t C, std::int16_t d,
                     std::int16_t e, std::int16_t f);
 int countOneCut3D(std::int16_t A, std::int16_t B, std::int16_t C, std::int16_t d, std::int16_t e,

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "engine/bounds.h"
+#include "engine/grid_counts.h"
 
 namespace engine {
 
@@ -81,12 +81,12 @@ std::int64_t BoxCounts<3>::twoBlock(const Extents& box) {
     return along(A, qa, across_a, along(B, qb, across_b, along(C, qc, across_c, grid)));
 }
 
-template <std::size_t kAxes>
-std::int64_t BoxCounts<kAxes>::count(int level, Extents box) {
+template <std::size_t kDimensions>
+std::int64_t BoxCounts<kDimensions>::count(int level, Extents box) {
     if (level == 1) return grid(box);
     if (level < 2 || level > 4) return 0;
     box = filled(box);
-    const std::uint64_t key = CountCache::key(level, box[0], box[1], box[kAxes - 1]);
+    const std::uint64_t key = CountCache::key(level, box[0], box[1], box[kDimensions - 1]);
     if (const auto known = counts_.find(key)) return *known;
     const std::int64_t count =
         level == 2 ? twoBlock(box) : bestCut(level, box, std::numeric_limits<std::int64_t>::max());
@@ -94,11 +94,11 @@ std::int64_t BoxCounts<kAxes>::count(int level, Extents box) {
     return count;
 }
 
-template <std::size_t kAxes>
-bool BoxCounts<kAxes>::holds(int level, Extents box, std::int64_t number) {
+template <std::size_t kDimensions>
+bool BoxCounts<kDimensions>::holds(int level, Extents box, std::int64_t number) {
     if (level < 3 || level > 4) return count(level, box) >= number;
     box = filled(box);
-    const std::uint64_t key = CountCache::key(level, box[0], box[1], box[kAxes - 1]);
+    const std::uint64_t key = CountCache::key(level, box[0], box[1], box[kDimensions - 1]);
     if (const auto known = counts_.find(key)) return *known >= number;
     const std::int64_t best = bestCut(level, box, number);
     // Short of the number, the search has run through every cut: the count is exact.
@@ -106,8 +106,8 @@ bool BoxCounts<kAxes>::holds(int level, Extents box, std::int64_t number) {
     return best >= number;
 }
 
-template <std::size_t kAxes>
-typename BoxCounts<kAxes>::Extents BoxCounts<kAxes>::filled(Extents box) {
+template <std::size_t kDimensions>
+typename BoxCounts<kDimensions>::Extents BoxCounts<kDimensions>::filled(Extents box) {
     const auto longest = static_cast<std::size_t>(*std::max_element(box.begin(), box.end()));
     for (std::size_t v = filled_.size(); v <= longest; ++v) {
         const bool fills =
@@ -117,7 +117,7 @@ typename BoxCounts<kAxes>::Extents BoxCounts<kAxes>::filled(Extents box) {
             });
         filled_.push_back(fills ? static_cast<std::int16_t>(v) : filled_.back());
         Quotients q;
-        for (std::size_t i = 0; i < kAxes; ++i)
+        for (std::size_t i = 0; i < kDimensions; ++i)
             q[i] = static_cast<std::int32_t>(v) / sides_[i];
         quotients_.push_back(q);
     }
@@ -126,13 +126,13 @@ typename BoxCounts<kAxes>::Extents BoxCounts<kAxes>::filled(Extents box) {
     return box;
 }
 
-template <std::size_t kAxes>
-typename BoxCounts<kAxes>::Row& BoxCounts<kAxes>::levelTwoRow(std::size_t axis,
+template <std::size_t kDimensions>
+typename BoxCounts<kDimensions>::Row& BoxCounts<kDimensions>::levelTwoRow(std::size_t axis,
                                                               const Extents& box) {
     Extents others = box;
     others[axis] = 0;
     const std::uint64_t key =
-        CountCache::key(static_cast<int>(axis) + 1, others[0], others[1], others[kAxes - 1]);
+        CountCache::key(static_cast<int>(axis) + 1, others[0], others[1], others[kDimensions - 1]);
     std::size_t number = rows_.size();
     if (const auto known = row_numbers_.find(key)) {
         number = static_cast<std::size_t>(*known);
@@ -148,8 +148,8 @@ typename BoxCounts<kAxes>::Row& BoxCounts<kAxes>::levelTwoRow(std::size_t axis,
 
 // The count a level below of the part of box up to `length` along axis; level-2 parts come
 // from the row of the box along that axis.
-template <std::size_t kAxes>
-std::int64_t BoxCounts<kAxes>::partCount(int level, Row* row, std::size_t axis, Extents part,
+template <std::size_t kDimensions>
+std::int64_t BoxCounts<kDimensions>::partCount(int level, Row* row, std::size_t axis, Extents part,
                                          std::int32_t length) {
     if (row == nullptr) {
         part[axis] = static_cast<std::int16_t>(length);
@@ -166,8 +166,8 @@ std::int64_t BoxCounts<kAxes>::partCount(int level, Row* row, std::size_t axis, 
 }
 
 // The better of `best` and the cut at `length` across axis, each part valued a level lower.
-template <std::size_t kAxes>
-std::int64_t BoxCounts<kAxes>::withCut(int level, Row* row, std::size_t axis, const Extents& box,
+template <std::size_t kDimensions>
+std::int64_t BoxCounts<kDimensions>::withCut(int level, Row* row, std::size_t axis, const Extents& box,
                                        std::int64_t bound, std::int32_t length, std::int64_t best) {
     // Neither part holds more than its volume bound, and the two bounds add up to the box's
     // bound or one less; only then can they rule the cut out.
@@ -186,8 +186,8 @@ std::int64_t BoxCounts<kAxes>::withCut(int level, Row* row, std::size_t axis, co
 // lower; the best of them and of the uniform grid. When the search may end at a count that
 // is enough, the cut that last reached one is tried first: in a run of searches on boxes
 // that differ a little, it mostly reaches again.
-template <std::size_t kAxes>
-std::int64_t BoxCounts<kAxes>::bestCut(int level, const Extents& box, std::int64_t enough) {
+template <std::size_t kDimensions>
+std::int64_t BoxCounts<kDimensions>::bestCut(int level, const Extents& box, std::int64_t enough) {
     std::int64_t best = grid(box);
     if (best == 0) return 0;
     const std::int64_t bound = volumeBound(box);
@@ -200,7 +200,7 @@ std::int64_t BoxCounts<kAxes>::bestCut(int level, const Extents& box, std::int64
         best = withCut(level, rowFor(reaching.axis), reaching.axis, box, bound, reaching.length,
                        best);
     }
-    for (std::size_t axis = 0; axis < kAxes; ++axis) {
+    for (std::size_t axis = 0; axis < kDimensions; ++axis) {
         Row* row = rowFor(axis);
         for (const std::int16_t step : sides_) {
             // 32-bit positions: stepping past an extent near 32767 ends the loop.

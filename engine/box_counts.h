@@ -25,10 +25,10 @@
 
 namespace engine {
 
-template <std::size_t kAxes>
+template <std::size_t kDimensions>
 class BoxCounts {
 public:
-    using Extents = std::array<std::int16_t, kAxes>;
+    using Extents = std::array<std::int16_t, kDimensions>;
 
     // The sides as the count functions take them: (s, t) on the floor, (d, e, f) in space;
     // every side at least 1.
@@ -40,7 +40,7 @@ public:
     bool holds(int level, Extents box, std::int64_t number);
 
 private:
-    using Quotients = std::array<std::int32_t, kAxes>;  // a length divided by each side
+    using Quotients = std::array<std::int32_t, kDimensions>;  // a length divided by each side
     using Row = std::vector<std::int32_t>;              // -1 where not yet counted
     struct Cut {
         std::size_t axis = 0;
@@ -64,7 +64,7 @@ private:
     Extents sides_;
     std::vector<std::int16_t> filled_;  // per length, extended on demand
     std::vector<Quotients> quotients_;  // per length, extended with filled_
-    LayerHulls<kAxes == 2 ? 1 : 3> hulls_;
+    LayerHulls<kDimensions == 2 ? 1 : 3> hulls_;
     CountCache counts_;
     CountCache row_numbers_;
     std::vector<Row> rows_;

@@ -72,13 +72,15 @@ bool T::holds(Pt box, std::uint16_t number) const {
 // the number costs little to confirm (the cut that reached it last mostly reaches it again),
 // one that falls short costs a full count; so the walk takes single slots at first and longer
 // steps only as it keeps holding, and after a slot falls short starts again in single slots
-// from the last that held. Few counts fall short: mostly the one just below the answer.
+// from the last that held. Few counts fall short: mostly the one just below the answer. At
+// the task's depth a full count costs as much as some hundred confirmations, and the walk
+// starts near the answer of the level beneath, so it keeps to single slots longer there.
 std::size_t T::firstSlotHolding(const Axis& axis, Pt box, std::uint16_t number, std::size_t first,
                                 std::size_t holding) const {
     assert(holding <= positions.size());
-    constexpr int kSingleSteps = 8;
     for (int level = 1; level <= cheaperLevels() + 1; ++level) {
         const int counted = level <= cheaperLevels() ? level : depth;
+        const int single_steps = level <= cheaperLevels() ? 8 : 32;
         std::size_t low = first;  // every slot below low falls short
         while (low < holding) {
             std::size_t step = 1;
@@ -91,7 +93,7 @@ std::size_t T::firstSlotHolding(const Axis& axis, Pt box, std::uint16_t number, 
                 }
                 holding = probe;
                 if (holding == low) break;
-                if (run % kSingleSteps == 0) step *= 2;
+                if (run % single_steps == 0) step *= 2;
             }
         }
     }

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/bounds.h"
+#include "engine/grid_counts.h"
 #include "engine/split_plan.h"
 #include "engine/task_counts.h"
 
@@ -14,7 +14,7 @@ namespace {
 
 // Cartons of one kind of layer: layers `side` thick across the split axis, `per_layer`
 // cartons each.
-struct Layering {
+struct LayerKind {
     std::int32_t side = 1;
     std::int32_t per_layer = 0;
 };
@@ -25,8 +25,8 @@ struct Layering {
 struct SplitFamily {
     FaceCode split;
     std::int32_t extent;
-    Layering layer;
-    std::array<Layering, 2> rest;
+    LayerKind layer;
+    std::array<LayerKind, 2> rest;
     int rest_kinds;
 };
 
@@ -60,8 +60,8 @@ std::vector<SplitFamily> spaceFamilies(const St& space, const T& task) {
     const std::int16_t f = sides[2];
     std::vector<SplitFamily> families;
     const auto add_axis = [&](FaceCode split, std::int16_t p, std::int16_t q) {
-        const Layering ef{d, countGrid2D(p, q, e, f)};
-        const Layering df{e, countGrid2D(p, q, d, f)};
+        const LayerKind ef{d, countGrid2D(p, q, e, f)};
+        const LayerKind df{e, countGrid2D(p, q, d, f)};
         const std::int32_t de = countGrid2D(p, q, d, e);
         const std::int32_t extent = extentAcross(space, split);
         families.push_back({split, extent, {f, de}, {{ef, df}}, 2});
