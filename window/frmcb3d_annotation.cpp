@@ -44,6 +44,15 @@ const AnnotationLayout kAlongLength{kZ, kX, kY, {0, 0, 270}, {0, 0, 90}, {1.5f, 
 const AnnotationLayout kAlongHeight{kY, kZ, kX, {0, 0, 180}, {0, 0, 0}, {3.0f, 0, 0}};
 const AnnotationLayout kAlongWidth{kX, kZ, kY, {270, 0, 0}, {90, 0, 0}, {3.0f, 0, 0}};
 
+const AnnotationLayout& layoutFor(engine::LoadingSide side) {
+    switch (side) {
+    case engine::LoadingSide::Front: return kAlongLength;
+    case engine::LoadingSide::Down: return kAlongHeight;
+    case engine::LoadingSide::Right: break;
+    }
+    return kAlongWidth;
+}
+
 struct Span {
     std::int32_t from;
     std::int32_t to;
@@ -115,10 +124,7 @@ void TFrmCB3::layoutAnnotation() {
         hideAnnotation();
         return;
     }
-    // The same priority as the loading order of the solve.
-    const AnnotationLayout& layout = rbnFRONT->isChecked() ? kAlongLength
-                                     : rbnDOWN->isChecked() ? kAlongHeight
-                                                            : kAlongWidth;
+    const AnnotationLayout& layout = layoutFor(loadingSide());
     const engine::St container(0, 0, 0, containerWidth, containerHeight, containerLength);
     const std::int16_t d = container.*layout.fill.high;
     const std::int16_t k = engine::encloseBlocks(plan).*layout.fill.high;
