@@ -12,6 +12,7 @@
 #include "engine/quantity_plan.h"
 #include "engine/search.h"
 #include "plan_checks.h"
+#include "table_task.h"
 
 namespace {
 
@@ -123,8 +124,7 @@ TEST(Solve, WholeContainerKeepsTheCleanedSearchOverTheTableMaxima) {
         EXPECT_EQ(s.task->depth, deeper ? 4 : 3);
         EXPECT_EQ(*s.space, engine::St(0, 0, 0, 2337, 2388, 12014));
 
-        engine::T task(685, 548, 489, true, engine::kTableMaxWidth, engine::kTableMaxHeight,
-                       engine::kTableMaxLength, false);
+        engine::T task = engine_test::tableTask(685, 548, 489, true);
         task.depth = s.task->depth;
         EXPECT_EQ(s.task->index.size(), task.index.size());
         engine_test::expectSamePlan(s.plan, cleaned(engine::searchBestPlan(*s.space, &task)),
