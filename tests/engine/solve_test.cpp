@@ -11,6 +11,7 @@
 #include "engine/input_limits.h"
 #include "engine/quantity_plan.h"
 #include "engine/search.h"
+#include "design_inputs.h"
 #include "plan_checks.h"
 #include "table_task.h"
 
@@ -20,26 +21,7 @@ using engine::LoadingSide;
 using engine::Refusal;
 using engine::SolveInputs;
 using engine::Solution;
-
-// The window's design values: space 12014 x 2337 x 2388 mm, carton 685 x 548 x 489 mm.
-SolveInputs designInputs() {
-    SolveInputs in;
-    in.width = 2337;
-    in.height = 2388;
-    in.length = 12014;
-    in.cartonLength = 685;
-    in.cartonWidth = 548;
-    in.cartonHeight = 489;
-    return in;
-}
-
-SolveInputs countInputs(double number, LoadingSide side) {
-    SolveInputs in = designInputs();
-    in.wholeContainer = false;
-    in.number = number;
-    in.side = side;
-    return in;
-}
+using engine_test::designInputs;
 
 Solution accepted(const SolveInputs& in) {
     engine::SolveResult result = engine::solve(in);
@@ -154,7 +136,7 @@ TEST(Solve, CountModeLoadsTheNumberInTheOrderOfTheSide) {
         EXPECT_EQ(d3, c.d3);
 
         // A fraction of a carton is no carton.
-        const Solution s = accepted(countInputs(100.9, c.side));
+        const Solution s = accepted(designInputs(100.9, c.side));
         ASSERT_NE(s.request, nullptr);
         EXPECT_EQ(s.request->number, 100);
         EXPECT_EQ(s.request->task, s.task.get());
@@ -166,7 +148,7 @@ TEST(Solve, CountModeLoadsTheNumberInTheOrderOfTheSide) {
 }
 
 TEST(Solve, SolutionKeepsItsPointersWhenItMoves) {
-    Solution s = accepted(countInputs(100, LoadingSide::Front));
+    Solution s = accepted(designInputs(100, LoadingSide::Front));
     const engine::T* task = s.task.get();
     const Solution moved = std::move(s);
     EXPECT_EQ(moved.task.get(), task);

@@ -12,6 +12,7 @@
 
 #include "engine/input_limits.h"
 #include "engine/solve.h"
+#include "tests/engine/design_inputs.h"
 #include "tests/engine/plan_checks.h"
 #include "tests/window/frmcb3_access.h"
 #include "window/block_label.h"
@@ -61,19 +62,8 @@ void expectTexts(const TFrmCB3& w, const LanguageTexts& t) {
     EXPECT_EQ(w.cbnHelp->text(), u("?"));
 }
 
-// The solve of the design values, in whole-container mode unless a side is given.
-engine::Solution solveDesignValues(std::optional<engine::LoadingSide> side = std::nullopt,
-                                   double number = 0) {
-    engine::SolveInputs in;
-    in.width = 2337;
-    in.height = 2388;
-    in.length = 12014;
-    in.cartonLength = 685;
-    in.cartonWidth = 548;
-    in.cartonHeight = 489;
-    in.wholeContainer = !side;
-    in.number = number;
-    in.side = side.value_or(engine::LoadingSide::Right);
+// The blocks of the plan point at the solution's task, which lives as long as the solution.
+engine::Solution solved(const engine::SolveInputs& in) {
     return std::get<engine::Solution>(engine::solve(in));
 }
 
@@ -101,7 +91,8 @@ TEST(StartUp, LanguageFollowsTheProgramPathAndTheDesignValuesAreSolved) {
         EXPECT_FALSE(task->upright);
         EXPECT_FALSE(task->noSearch);
         EXPECT_EQ(*Access::space(w), engine::St(0, 0, 0, 2337, 2388, 12014));
-        const engine::Plan expected = solveDesignValues().plan;
+        const engine::Solution solution = solved(engine_test::designInputs());
+        const engine::Plan& expected = solution.plan;
         engine_test::expectSamePlan(Access::plan(w), expected, engine_test::Tasks::EachOwn);
         EXPECT_TRUE(Access::wholeContainer(w));
         EXPECT_EQ(Access::maxNumber(w), engine::countCartons(expected));
@@ -222,7 +213,8 @@ TEST_F(MainWindowTest, SpaceThatHeldNoCartonLeavesLaterSolvesFree) {
 
     typeInto(w.nbxContainerHeight, QStringLiteral("2388"));
     EXPECT_EQ(w.Label1->text(), QStringLiteral("Show"));
-    engine_test::expectSamePlan(Access::plan(w), solveDesignValues().plan, engine_test::Tasks::EachOwn);
+    engine_test::expectSamePlan(Access::plan(w), solved(engine_test::designInputs()).plan,
+                                engine_test::Tasks::EachOwn);
     EXPECT_EQ(w.nbxCartonNumber->value(), Access::maxNumber(w));
     EXPECT_FALSE(w.qB0->isHidden());
 
@@ -363,7 +355,8 @@ TEST_F(MainWindowTest, LoadingSideChoosesTheSideOfTheSolve) {
         c.button->click();
         EXPECT_EQ(w.focusWidget(), w.nbxCartonNumber);
         EXPECT_FALSE(Access::wholeContainer(w));
-        engine_test::expectSamePlan(Access::plan(w), solveDesignValues(c.side, 100).plan,
+        engine_test::expectSamePlan(Access::plan(w),
+                                    solved(engine_test::designInputs(100, c.side)).plan,
                                     engine_test::Tasks::EachOwn);
         plans.push_back(Access::plan(w));
     }
