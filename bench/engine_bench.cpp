@@ -3,14 +3,12 @@
 // should take at most 50 ms (median of the repetitions, one core).
 #include <benchmark/benchmark.h>
 
-#include <array>
 #include <cstdint>
-#include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
-#include "engine/quantity_plan.h"
-#include "engine/search.h"
+#include "engine/solve.h"
 
 namespace {
 
@@ -19,31 +17,24 @@ struct Input {
     std::int16_t width, height, length;  // the space
     std::int16_t carton_length, carton_width, carton_height;
     std::uint16_t number;  // count mode
-    std::array<engine::FaceCode, 3> order = {1, 5, 3};  // loaded from the front unless named
+    engine::LoadingSide side = engine::LoadingSide::Front;
 };
 
-// As the solve driver does it: a fresh task (its tables included), the plan, the cleaning.
-std::unique_ptr<engine::T> makeTask(const Input& in, int depth) {
-    auto task = std::make_unique<engine::T>(in.carton_length, in.carton_width, in.carton_height,
-                                            false, 2600, 3200, 17100, false);
-    task->depth = depth;
-    return task;
-}
-
-engine::St spaceOf(const Input& in) { return engine::St(0, 0, 0, in.width, in.height, in.length); }
-
-engine::Plan solveWhole(const Input& in, int depth) {
-    const auto task = makeTask(in, depth);
-    return engine::mergeBlocks(
-        engine::dropEmptyBlocks(engine::searchBestPlan(spaceOf(in), task.get())));
-}
-
-engine::Plan solveCount(const Input& in, int depth) {
-    const auto task = makeTask(in, depth);
-    engine::Kt request(task.get(), in.number);
-    const auto [d1, d2, d3] = in.order;
-    return engine::mergeBlocks(
-        engine::dropEmptyBlocks(engine::buildQuantityPlan(spaceOf(in), &request, d1, d2, d3)));
+// The solve as the window runs it: the checks, a fresh task (its tables included), the plan,
+// the cleaning.
+engine::SolveResult solve(const Input& in, bool whole_container, bool deeper_search) {
+    engine::SolveInputs inputs;
+    inputs.width = in.width;
+    inputs.height = in.height;
+    inputs.length = in.length;
+    inputs.cartonLength = in.carton_length;
+    inputs.cartonWidth = in.carton_width;
+    inputs.cartonHeight = in.carton_height;
+    inputs.deeperSearch = deeper_search;
+    inputs.wholeContainer = whole_container;
+    inputs.number = in.number;
+    inputs.side = in.side;
+    return engine::solve(inputs);
 }
 
 std::vector<Input> inputs() {
@@ -74,29 +65,33 @@ std::vector<Input> inputs() {
     // The slowest found by sweeps of large spaces at depth 4: near-cubic cartons whose count
     // mode needs full deep counts of boxes a few millimetres apart.
     set.push_back({"(c) largest space, loaded from the floor", 2600, 3200, 17100, 220, 158, 159,
-                   25606, {5, 1, 3}});
-    set.push_back({"(c) large sweep, slowest", 913, 3062, 13571, 87, 99, 149, 17500, {3, 5, 1}});
+                   25606, engine::LoadingSide::Down});
+    set.push_back({"(c) large sweep, slowest", 913, 3062, 13571, 87, 99, 149, 17500, engine::LoadingSide::Right});
     set.push_back({"(c) large sweep, second slowest", 867, 1606, 11285, 91, 75, 106, 19766,
-                   {3, 5, 1}});
+                   engine::LoadingSide::Right});
     return set;
 }
 
-using Solve = engine::Plan (*)(const Input&, int);
-
-void registerSolve(const std::string& name, Solve solve, const Input& in, int depth) {
-    benchmark::RegisterBenchmark(name.c_str(), [solve, in, depth](benchmark::State& state) {
-        for (auto _ : state) {
-            benchmark::DoNotOptimize(solve(in, depth));
+void registerSolve(const std::string& name, const Input& in, bool whole_container,
+                   bool deeper_search) {
+    const auto run = [in, whole_container, deeper_search](benchmark::State& state) {
+        if (std::holds_alternative<engine::Refusal>(solve(in, whole_container, deeper_search))) {
+            state.SkipWithError("the solve refuses this input");
+            return;
         }
-    })->Unit(benchmark::kMillisecond);
+        for (auto _ : state) {
+            benchmark::DoNotOptimize(solve(in, whole_container, deeper_search));
+        }
+    };
+    benchmark::RegisterBenchmark(name.c_str(), run)->Unit(benchmark::kMillisecond);
 }
 
 void registerAll() {
     for (const Input& in : inputs()) {
-        for (int depth : {3, 4}) {
-            const std::string suffix = " depth " + std::to_string(depth);
-            registerSolve("whole " + in.name + suffix, solveWhole, in, depth);
-            registerSolve("count " + in.name + suffix, solveCount, in, depth);
+        for (bool deeper_search : {false, true}) {
+            const std::string suffix = " depth " + std::to_string(engine::searchDepth(deeper_search));
+            registerSolve("whole " + in.name + suffix, in, true, deeper_search);
+            registerSolve("count " + in.name + suffix, in, false, deeper_search);
         }
     }
 }

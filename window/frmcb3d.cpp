@@ -8,7 +8,7 @@
 #include <QScreen>
 #include <QShowEvent>
 
-#include "window/input_limits.h"
+#include "engine/input_limits.h"
 #include "window/language.h"
 #include "window/language_texts.h"
 #include "window/wheel_notches.h"
@@ -223,7 +223,7 @@ void TFrmCB3::nbxCartonNumberChange() {
         return;
     }
     const double v = nbxCartonNumber->value();
-    if (isValidCartonNumber(v)) {
+    if (engine::isValidCartonNumber(v)) {
         number = static_cast<std::uint16_t>(v);
         if (maxNumber > 0 && maxNumber < number) {
             number = maxNumber;
@@ -245,15 +245,19 @@ void TFrmCB3::nbxCartonNumberMouseWheel() {
 void TFrmCB3::nbxCartonNumberMouseDown() {}
 void TFrmCB3::nbxCartonNumberMouseUp() {}
 
-// A new loading side solves in the current mode and hands the focus to the number.
-void TFrmCB3::recomputeForLoadingSide() {
+// A new loading side solves in the current mode and hands the focus to the number. The button
+// that loses its check raises a change too; only the one checked solves, once per new side.
+void TFrmCB3::recomputeForLoadingSide(const QRadioButton* side) {
+    if (!side->isChecked()) {
+        return;
+    }
     recompute();
     nbxCartonNumber->setFocus();
 }
 
-void TFrmCB3::rbnFRONTChange() { recomputeForLoadingSide(); }
-void TFrmCB3::rbnRIGHTChange() { recomputeForLoadingSide(); }
-void TFrmCB3::rbnDOWNChange() { recomputeForLoadingSide(); }
+void TFrmCB3::rbnFRONTChange() { recomputeForLoadingSide(rbnFRONT); }
+void TFrmCB3::rbnRIGHTChange() { recomputeForLoadingSide(rbnRIGHT); }
+void TFrmCB3::rbnDOWNChange() { recomputeForLoadingSide(rbnDOWN); }
 
 void TFrmCB3::qB0Change() { buildScene(); }
 void TFrmCB3::qB1Change() { buildScene(); }

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/plan.h"
+#include "engine/solve.h"
 #include "engine/task.h"
 #include "engine/value_types.h"
 #include "toolkit/camera_light.h"
@@ -27,6 +28,7 @@
 
 class QCheckBox;
 class QEvent;
+class QRadioButton;
 class QShowEvent;
 
 class TFrmCB3 : public TForm3D, public Ui::TFRMCB3 {
@@ -108,14 +110,14 @@ private:
     // Solve driver.
     void recompute();
     void recomputeWholeContainer();
-    void recomputeForLoadingSide();
+    void recomputeForLoadingSide(const QRadioButton* side);
     bool solvePlan();
     void clearPlan(int kind);
     void showPlan();
-    void storeAcceptedInputs(double w, double h, double l, double a, double b, double c, double n);
-    void rebuildTask();
+    engine::SolveInputs readInputs() const;
+    void keepSolution(engine::Solution solved, const engine::SolveInputs& inputs);
     void deleteTask();
-    std::array<engine::FaceCode, 3> loadingOrder() const;
+    engine::LoadingSide loadingSide() const;
     void setLoadingSidesVisible(bool visible);
     void publishBlockList();
     void hideBlockBoxes();

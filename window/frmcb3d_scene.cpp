@@ -7,7 +7,7 @@ void TFrmCB3::buildScene() {
     const SceneMapping mapping(engine::Pt(containerWidth, containerHeight, containerLength), scale);
     std::optional<engine::FaceCode> loading_side;
     if (!wholeContainer) {
-        loading_side = loadingOrder()[0];
+        loading_side = engine::loadingOrder(loadingSide()).d1;
     }
     scene->rebuild(plan, {mapping, blockTicks(), loading_side});
     shiftOutlineWithCamera();

@@ -1,28 +1,12 @@
-// The solve driver: reads and checks the inputs, runs the packing engine in the current mode
-// and publishes the plan into the side panel and the scene.
+// The solve driver: reads the inputs, solves them in the current mode and publishes the plan
+// into the side panel and the scene, or the notice of a refused input.
 #include <QCheckBox>
 
-#include "engine/quantity_plan.h"
-#include "engine/search.h"
 #include "window/block_label.h"
 #include "window/frmcb3d.h"
-#include "window/input_limits.h"
 #include "window/language_texts.h"
 
 namespace {
-
-// The table maxima of the reachable-length tables: the largest container width, height and
-// length that the boxes accept.
-constexpr std::int16_t kTableMaxWidth = 2600;
-constexpr std::int16_t kTableMaxHeight = 3200;
-constexpr std::int16_t kTableMaxLength = 17100;
-constexpr int kNormalDepth = 3;
-constexpr int kDeeperDepth = 4;
-
-// Loading orders as face codes: primary, secondary, tertiary direction.
-constexpr std::array<engine::FaceCode, 3> kFrontFirst{1, 5, 3};
-constexpr std::array<engine::FaceCode, 3> kFloorFirst{5, 1, 3};
-constexpr std::array<engine::FaceCode, 3> kRightFirst{3, 5, 1};
 
 // Label1 is the block list's caption beside the first box; a limit notice, far longer, takes
 // the block list's area, whose boxes are hidden while it shows.
@@ -38,62 +22,53 @@ void TFrmCB3::recompute() {
 }
 
 bool TFrmCB3::solvePlan() {
-    const double w = nbxContainerWidth->value();
-    const double h = nbxContainerHeight->value();
-    const double l = nbxContainerLength->value();
-    const double a = nbxCartonLength->value();
-    const double b = nbxCartonWidth->value();
-    const double c = nbxCartonHeight->value();
-    const double n = nbxCartonNumber->value();
-    const bool in_range = isValidDimension(w) && isValidDimension(h) && isValidDimension(l) &&
-                          isValidDimension(a) && isValidDimension(b) && isValidDimension(c) &&
-                          isValidCartonNumber(n);
-    if (!in_range) {
-        clearPlan(0);
+    const engine::SolveInputs inputs = readInputs();
+    engine::SolveResult result = engine::solve(inputs);
+    if (const auto* refusal = std::get_if<engine::Refusal>(&result)) {
+        clearPlan(*refusal == engine::Refusal::CountLimit ? 1 : 0);
         return false;
     }
-    // Keeps every carton count of the engine within 16 bits.
-    if (estimateCartonCount(w, h, l, pickSmallest(a, b, c)) > kMaxCartonCount) {
-        clearPlan(1);
-        return false;
-    }
-    storeAcceptedInputs(w, h, l, a, b, c, n);
-    rebuildTask();
+    keepSolution(std::get<engine::Solution>(std::move(result)), inputs);
+    setLoadingSidesVisible(!wholeContainer);
     if (wholeContainer) {
-        setLoadingSidesVisible(false);
-        plan = engine::mergeBlocks(engine::dropEmptyBlocks(engine::searchBestPlan(*space, task.get())));
-        number = engine::countCartons(plan);
         maxNumber = number;
-    } else {
-        setLoadingSidesVisible(true);
-        const auto [d1, d2, d3] = loadingOrder();
-        plan = engine::mergeBlocks(
-            engine::dropEmptyBlocks(engine::buildQuantityPlan(*space, request.get(), d1, d2, d3)));
     }
     return true;
 }
 
-// The checks passed, so every size fits 16 bits and the number 1..65535.
-void TFrmCB3::storeAcceptedInputs(double w, double h, double l, double a, double b, double c,
-                                  double n) {
-    containerWidth = static_cast<std::int16_t>(w);
-    containerHeight = static_cast<std::int16_t>(h);
-    containerLength = static_cast<std::int16_t>(l);
-    cartonLength = static_cast<std::int16_t>(a);
-    cartonWidth = static_cast<std::int16_t>(b);
-    cartonHeight = static_cast<std::int16_t>(c);
-    upright = cbxQu->isChecked();
-    deeperSearch = cbxDepth3->isChecked();
-    number = static_cast<std::uint16_t>(n);
+engine::SolveInputs TFrmCB3::readInputs() const {
+    engine::SolveInputs in;
+    in.width = nbxContainerWidth->value();
+    in.height = nbxContainerHeight->value();
+    in.length = nbxContainerLength->value();
+    in.cartonLength = nbxCartonLength->value();
+    in.cartonWidth = nbxCartonWidth->value();
+    in.cartonHeight = nbxCartonHeight->value();
+    in.upright = cbxQu->isChecked();
+    in.deeperSearch = cbxDepth3->isChecked();
+    in.wholeContainer = wholeContainer;
+    in.number = nbxCartonNumber->value();
+    in.side = loadingSide();
+    return in;
 }
 
-void TFrmCB3::rebuildTask() {
+// The accepted values come back as the engine stored them; the number is the request's, which
+// in whole-container mode is the plan's total.
+void TFrmCB3::keepSolution(engine::Solution solved, const engine::SolveInputs& inputs) {
     deleteTask();
-    task = std::make_unique<engine::T>(cartonLength, cartonWidth, cartonHeight, upright,
-                                       kTableMaxWidth, kTableMaxHeight, kTableMaxLength, false);
-    task->depth = deeperSearch ? kDeeperDepth : kNormalDepth;
-    request = std::make_unique<engine::Kt>(task.get(), number);
-    space = std::make_unique<engine::St>(0, 0, 0, containerWidth, containerHeight, containerLength);
+    task = std::move(solved.task);
+    request = std::move(solved.request);
+    space = std::move(solved.space);
+    plan = std::move(solved.plan);
+    containerWidth = space->dx();
+    containerHeight = space->dy();
+    containerLength = space->dz();
+    cartonLength = task->length;
+    cartonWidth = task->width;
+    cartonHeight = task->height;
+    upright = inputs.upright;
+    deeperSearch = inputs.deeperSearch;
+    number = request->number;
 }
 
 // The plan's blocks point at the task, so the plan goes with it.
@@ -104,11 +79,12 @@ void TFrmCB3::deleteTask() {
     request.reset();
 }
 
-std::array<engine::FaceCode, 3> TFrmCB3::loadingOrder() const {
+// Front before Down before Right: with no button checked the load starts from the right.
+engine::LoadingSide TFrmCB3::loadingSide() const {
     if (rbnFRONT->isChecked()) {
-        return kFrontFirst;
+        return engine::LoadingSide::Front;
     }
-    return rbnDOWN->isChecked() ? kFloorFirst : kRightFirst;
+    return rbnDOWN->isChecked() ? engine::LoadingSide::Down : engine::LoadingSide::Right;
 }
 
 void TFrmCB3::setLoadingSidesVisible(bool visible) {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "block_shape.h"
+#include "engine/input_limits.h"
 
 namespace {
 
@@ -19,7 +20,8 @@ constexpr St kDefaultSpace(0, 0, 0, 2337, 2388, 12014);
 
 std::unique_ptr<engine::T> makeTask(std::int16_t length, std::int16_t width, std::int16_t height,
                                     bool upright) {
-    return std::make_unique<engine::T>(length, width, height, upright, 2600, 3200, 17100, false);
+    return std::make_unique<engine::T>(length, width, height, upright, engine::kTableMaxWidth,
+                                       engine::kTableMaxHeight, engine::kTableMaxLength, false);
 }
 
 TEST(FittingBlock, BestGridFirstOrientationAnchorCorner) {

@@ -7,6 +7,7 @@
 
 #include "engine/bounds.h"
 #include "engine/task.h"
+#include "table_task.h"
 
 namespace {
 
@@ -194,7 +195,7 @@ TEST(CountReference, ShortestExtentsEqualTheScanThroughEveryLength) {
                     b = static_cast<Short>(draw(rng, 60, 500)),
                     c = static_cast<Short>(draw(rng, 40, 500));
         const bool upright = draw(rng, 0, 1) == 1;
-        engine::T task(a, b, c, upright, 2600, 3200, 17100, false);
+        engine::T task = engine_test::tableTask(a, b, c, upright);
         task.depth = draw(rng, 3, 4);
         const Short x = static_cast<Short>(draw(rng, 1, 1500)),
                     y = static_cast<Short>(draw(rng, 1, 1500)),

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "block_shape.h"
+#include "engine/input_limits.h"
 
 namespace {
 
@@ -26,9 +27,13 @@ struct Order {
     const char* name;
     FaceCode d1, d2, d3;
 };
-constexpr Order kFront{"Front", 1, 5, 3};
-constexpr Order kDown{"Down", 5, 1, 3};
-constexpr Order kRight{"Right", 3, 5, 1};
+constexpr Order orderOf(const char* name, engine::LoadingSide side) {
+    const engine::LoadingOrder order = engine::loadingOrder(side);
+    return {name, order.d1, order.d2, order.d3};
+}
+constexpr Order kFront = orderOf("Front", engine::LoadingSide::Front);
+constexpr Order kDown = orderOf("Down", engine::LoadingSide::Down);
+constexpr Order kRight = orderOf("Right", engine::LoadingSide::Right);
 
 Bt box(St region, int orientation = 0) { return Bt(Nt(1, 1, 1), region, nullptr, orientation); }
 
@@ -89,7 +94,8 @@ TEST(SortBlocks, EarliestFirstAndFullTiesReversed) {
 }
 
 std::unique_ptr<engine::T> makeTask(bool upright) {
-    return std::make_unique<engine::T>(685, 548, 489, upright, 2600, 3200, 17100, false);
+    return std::make_unique<engine::T>(685, 548, 489, upright, engine::kTableMaxWidth,
+                                       engine::kTableMaxHeight, engine::kTableMaxLength, false);
 }
 
 // The upright default block: counts (4, 4, 17), carton extent (548, 489, 685).

@@ -26,15 +26,21 @@ inline void expectBlocks(const engine::Plan& plan, const std::vector<BlockRow>& 
     }
 }
 
+// Whether the blocks of two plans point at one task, or each plan at the task of its own solve.
+enum class Tasks { Same, EachOwn };
+
 // The same blocks in the same order, field for field.
-inline void expectSamePlan(const engine::Plan& actual, const engine::Plan& expected) {
+inline void expectSamePlan(const engine::Plan& actual, const engine::Plan& expected,
+                           Tasks tasks = Tasks::Same) {
     ASSERT_EQ(actual.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(actual[i].counts, expected[i].counts);
         EXPECT_EQ(actual[i].region, expected[i].region);
         EXPECT_EQ(actual[i].orientation, expected[i].orientation);
-        EXPECT_EQ(actual[i].task, expected[i].task);
+        if (tasks == Tasks::Same) {
+            EXPECT_EQ(actual[i].task, expected[i].task);
+        }
     }
 }
 

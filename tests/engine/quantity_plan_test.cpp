@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/loading_order.h"
 #include "engine/search.h"
 #include "plan_checks.h"
+#include "table_task.h"
 
 namespace {
 
@@ -11,16 +13,16 @@ using engine::Plan;
 using engine::St;
 
 const St kDefaultSpace(0, 0, 0, 2337, 2388, 12014);
-constexpr engine::FaceCode kFront[] = {1, 5, 3};
+constexpr engine::LoadingOrder kFront = engine::loadingOrder(engine::LoadingSide::Front);
 
 class DefaultQuantity : public ::testing::Test {
 protected:
     Plan loadFromFront(std::uint16_t number) {
         engine::Kt request(&task, number);
-        return engine::buildQuantityPlan(kDefaultSpace, &request, kFront[0], kFront[1], kFront[2]);
+        return engine::buildQuantityPlan(kDefaultSpace, &request, kFront.d1, kFront.d2, kFront.d3);
     }
 
-    engine::T task{685, 548, 489, false, 2600, 3200, 17100, false};
+    engine::T task = engine_test::tableTask(685, 548, 489, false);
 };
 
 TEST_F(DefaultQuantity, SlabAtTheFrontJustThickEnough) {

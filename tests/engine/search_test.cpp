@@ -5,6 +5,7 @@
 #include "engine/bounds.h"
 #include "engine/two_block_plan.h"
 #include "plan_checks.h"
+#include "table_task.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ TEST(BuildCutPlans, DefaultSpaceNotUpright) {
          engine::buildOneCutPlan, St(0, 0, 0, 2337, 2388, 10960), St(0, 0, 10960, 2337, 2388, 12014),
          316, 27, 343},
     };
-    T task(685, 548, 489, false, 2600, 3200, 17100, false);
+    T task = engine_test::tableTask(685, 548, 489, false);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         // The parts are valued a level below the bound.
@@ -69,7 +70,7 @@ TEST(BuildCutPlans, DefaultSpaceNotUpright) {
 TEST(BuildCutPlans, UprightCutsAcrossTheFloorByTheLongerSideFirst) {
     // Bounds 36, 42, 44: across x by 500 the test passes first at t = 1500 (38 + 6); the same
     // position by 150 comes later and is never tried.
-    T task(500, 150, 300, true, 2600, 3200, 17100, false);
+    T task = engine_test::tableTask(500, 150, 300, true);
     const St space(0, 0, 0, 1850, 450, 1900);
     const St x_high(350, 0, 0, 1850, 450, 1900);
     const St x_low(0, 0, 0, 350, 450, 1900);
@@ -84,7 +85,7 @@ TEST(BuildCutPlans, UprightCutsAcrossTheFloorByTheLongerSideFirst) {
 TEST(BuildCutPlans, HeightCutTieGoesToTheSecondStacking) {
     // Bound 30 at the y cut t = 400: 16 cartons 400 high under 14, or 14 cartons 350 high
     // under 16. Both centres of gravity lie at y = 375, so the second stacking wins.
-    T task(300, 350, 400, false, 2600, 3200, 17100, false);
+    T task = engine_test::tableTask(300, 350, 400, false);
     const St space(0, 0, 0, 1250, 750, 1400);
     const Plan bottom = engine::buildTwoBlockPlan(St(0, 0, 0, 1250, 350, 1400), &task);
     const Plan top = engine::buildTwoBlockPlan(St(0, 350, 0, 1250, 750, 1400), &task);
@@ -95,7 +96,7 @@ TEST(BuildCutPlans, HeightCutTieGoesToTheSecondStacking) {
 
 TEST(BuildCutPlans, LevelThreePlanThatHoldsTheDeeperBound) {
     // Bounds 69 and 70 at levels 3 and 4, but the level-3 plan already holds 70 cartons.
-    T task(450, 150, 350, false, 2600, 3200, 17100, false);
+    T task = engine_test::tableTask(450, 150, 350, false);
     const St space(0, 0, 0, 2000, 950, 950);
     const Plan one_cut = engine::buildOneCutPlan(space, &task);
     EXPECT_EQ(engine::countCartons(one_cut), 70);
@@ -104,7 +105,7 @@ TEST(BuildCutPlans, LevelThreePlanThatHoldsTheDeeperBound) {
 
 TEST(BuildCutPlans, DefaultSpaceUprightIsTheTwoBlockPlan) {
     // Bounds 272, 288, 288, 288: no cut beats two blocks.
-    T task(685, 548, 489, true, 2600, 3200, 17100, false);
+    T task = engine_test::tableTask(685, 548, 489, true);
     const Plan two_block = engine::buildTwoBlockPlan(kDefaultSpace, &task);
     EXPECT_EQ(engine::countCartons(two_block), 288);
     engine_test::expectSamePlan(engine::buildOneCutPlan(kDefaultSpace, &task), two_block);
@@ -130,7 +131,7 @@ TEST(BuildCutPlans, EmptyAndSingleGridSpaces) {
     };
     for (const SmallCase& c : cases) {
         SCOPED_TRACE(c.name);
-        T task(c.length, c.width, c.height, c.upright, 2600, 3200, 17100, false);
+        T task = engine_test::tableTask(c.length, c.width, c.height, c.upright);
         engine_test::expectBlocks(engine::buildOneCutPlan(c.space, &task), c.blocks);
         engine_test::expectBlocks(engine::buildTwoCutPlan(c.space, &task), c.blocks);
         for (int depth : {3, 4}) {
@@ -141,7 +142,7 @@ TEST(BuildCutPlans, EmptyAndSingleGridSpaces) {
 }
 
 TEST(SearchBestPlan, NoSearchGivesNoPlan) {
-    T task(685, 548, 489, false, 2600, 3200, 17100, true);
+    T task = engine_test::tableTask(685, 548, 489, false, /*noSearch=*/true);
     EXPECT_TRUE(engine::searchBestPlan(kDefaultSpace, &task).empty());
 }
 

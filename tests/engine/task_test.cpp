@@ -5,14 +5,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "table_task.h"
+
 namespace {
 
 using engine::Pt;
-
-// The maxima the solve driver passes: the largest space width, height and length.
-constexpr std::int16_t kMaxX = 2600;
-constexpr std::int16_t kMaxY = 3200;
-constexpr std::int16_t kMaxZ = 17100;
 
 struct Carton {
     std::int16_t length;
@@ -22,7 +19,7 @@ struct Carton {
 };
 
 engine::T makeTask(Carton c) {
-    return engine::T(c.length, c.width, c.height, c.upright, kMaxX, kMaxY, kMaxZ, false);
+    return engine_test::tableTask(c.length, c.width, c.height, c.upright);
 }
 
 constexpr Carton kDefaultCarton{685, 548, 489, false};
@@ -69,7 +66,7 @@ TEST(T, StartsAtDepthThreeWithTheGivenSearchFlag) {
     const engine::T searching = makeTask(kDefaultCarton);
     EXPECT_EQ(searching.depth, 3);
     EXPECT_FALSE(searching.noSearch);
-    const engine::T idle(685, 548, 489, false, kMaxX, kMaxY, kMaxZ, true);
+    const engine::T idle = engine_test::tableTask(685, 548, 489, false, /*noSearch=*/true);
     EXPECT_TRUE(idle.noSearch);
 }
 
@@ -101,9 +98,10 @@ TEST(T, ReachableTables) {
         ASSERT_EQ(task.positions.size(), c.entries);
         EXPECT_EQ(firstOf(task.positions, c.first.size()), c.first);
         EXPECT_EQ(lastOf(task.positions, c.last.size()), c.last);
-        // The table top is 17100 both upright and not.
-        ASSERT_EQ(task.index.size(), 17101u);
-        EXPECT_EQ(task.index[17100], c.entries - 1);
+        // The table top is the longest of the table maxima, the length, both upright and not.
+        const auto top = static_cast<std::size_t>(engine::kTableMaxLength);
+        ASSERT_EQ(task.index.size(), top + 1);
+        EXPECT_EQ(task.index[top], c.entries - 1);
     }
 }
 
@@ -158,7 +156,7 @@ TEST(T, ShortestExtent) {
 TEST(T, ShortestExtentWithoutSearchIsTheExtentPassedIn) {
     for (const bool upright : {false, true}) {
         SCOPED_TRACE(upright ? "upright" : "any side down");
-        const engine::T task(100, 100, 100, upright, kMaxX, kMaxY, kMaxZ, true);
+        const engine::T task = engine_test::tableTask(100, 100, 100, upright, /*noSearch=*/true);
         const Pt box{300, 400, 500};
         EXPECT_EQ(task.shortestX(box.x, box.y, box.z, 10), box.x);
         EXPECT_EQ(task.shortestY(box.x, box.y, box.z, 10), box.y);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "plan_checks.h"
+#include "table_task.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ TEST(BuildTwoBlockPlan, WorkedExamples) {
     };
     for (const TwoBlockCase& c : cases) {
         SCOPED_TRACE(c.name);
-        engine::T task(c.length, c.width, c.height, c.upright, 2600, 3200, 17100, false);
+        engine::T task = engine_test::tableTask(c.length, c.width, c.height, c.upright);
         const St space(0, 0, 0, c.dx, c.dy, c.dz);
         const engine::Plan plan = engine::buildTwoBlockPlan(space, &task);
         engine_test::expectBlocks(plan, c.blocks);
@@ -64,7 +65,7 @@ TEST(BuildTwoBlockPlan, WorkedExamples) {
 
 TEST(BuildTwoBlockPlan, KeepsTheSpaceOffset) {
     // The same split as in the x-longest example, in a space that does not start at the origin.
-    engine::T task(200, 300, 500, false, 2600, 3200, 17100, false);
+    engine::T task = engine_test::tableTask(200, 300, 500, false);
     const St space(100, 50, 1000, 800, 350, 1600);
     engine_test::expectBlocks(engine::buildTwoBlockPlan(space, &task),
                               {{Nt(1, 1, 3), St(300, 50, 1000, 800, 350, 1600)},

@@ -11,8 +11,9 @@
 #include <QWheelEvent>
 #include <functional>
 
-#include "engine/quantity_plan.h"
-#include "engine/search.h"
+#include "engine/input_limits.h"
+#include "engine/solve.h"
+#include "tests/engine/design_inputs.h"
 #include "tests/engine/plan_checks.h"
 #include "tests/window/frmcb3_access.h"
 #include "window/block_label.h"
@@ -62,9 +63,9 @@ void expectTexts(const TFrmCB3& w, const LanguageTexts& t) {
     EXPECT_EQ(w.cbnHelp->text(), u("?"));
 }
 
-engine::Plan defaultWholeContainerPlan(engine::T* task) {
-    return engine::mergeBlocks(
-        engine::dropEmptyBlocks(engine::searchBestPlan(engine::St(0, 0, 0, 2337, 2388, 12014), task)));
+// The blocks of the plan point at the solution's task, which lives as long as the solution.
+engine::Solution solved(const engine::SolveInputs& in) {
+    return std::get<engine::Solution>(engine::solve(in));
 }
 
 TEST(StartUp, LanguageFollowsTheProgramPathAndTheDesignValuesAreSolved) {
@@ -91,8 +92,9 @@ TEST(StartUp, LanguageFollowsTheProgramPathAndTheDesignValuesAreSolved) {
         EXPECT_FALSE(task->upright);
         EXPECT_FALSE(task->noSearch);
         EXPECT_EQ(*Access::space(w), engine::St(0, 0, 0, 2337, 2388, 12014));
-        const engine::Plan expected = defaultWholeContainerPlan(Access::task(w));
-        engine_test::expectSamePlan(Access::plan(w), expected);
+        const engine::Solution solution = solved(engine_test::designInputs());
+        const engine::Plan& expected = solution.plan;
+        engine_test::expectSamePlan(Access::plan(w), expected, engine_test::Tasks::EachOwn);
         EXPECT_TRUE(Access::wholeContainer(w));
         EXPECT_EQ(Access::maxNumber(w), engine::countCartons(expected));
         EXPECT_EQ(Access::number(w), engine::countCartons(expected));
@@ -110,20 +112,26 @@ TEST_F(MainWindowTest, FormHoldsTheDesignLimitsAndDefaults) {
         const char* name;
         const QSpinBox* box;
         int minimum, maximum;
+        double accepted;  // the largest value that the solve accepts
     };
+    // The space boxes stop at the table maxima of the solve's task, and no box goes beyond
+    // what the solve accepts.
+    const double size = engine::kMaxDimension;
+    const auto number = static_cast<double>(engine::kMaxCartonCount);
     const Box boxes[] = {
-        {"space length", w.nbxContainerLength, 0, 17100},
-        {"space width", w.nbxContainerWidth, 0, 2600},
-        {"space height", w.nbxContainerHeight, 0, 3200},
-        {"carton length", w.nbxCartonLength, 50, 20000},
-        {"carton width", w.nbxCartonWidth, 50, 20000},
-        {"carton height", w.nbxCartonHeight, 30, 20000},
-        {"number", w.nbxCartonNumber, 0, 60000},
+        {"space length", w.nbxContainerLength, 0, engine::kTableMaxLength, size},
+        {"space width", w.nbxContainerWidth, 0, engine::kTableMaxWidth, size},
+        {"space height", w.nbxContainerHeight, 0, engine::kTableMaxHeight, size},
+        {"carton length", w.nbxCartonLength, 50, 20000, size},
+        {"carton width", w.nbxCartonWidth, 50, 20000, size},
+        {"carton height", w.nbxCartonHeight, 30, 20000, size},
+        {"number", w.nbxCartonNumber, 0, 60000, number},
     };
     for (const Box& b : boxes) {
         SCOPED_TRACE(b.name);
         EXPECT_EQ(b.box->minimum(), b.minimum);
         EXPECT_EQ(b.box->maximum(), b.maximum);
+        EXPECT_LE(b.box->maximum(), b.accepted);
         EXPECT_FALSE(b.box->keyboardTracking());
     }
     EXPECT_EQ(w.nbxContainerLength->value(), 12014);
@@ -180,10 +188,40 @@ TEST_F(MainWindowTest, NumberZeroIsRejectedAndReturnsToWholeContainerMode) {
     EXPECT_TRUE(w.qB0->isHidden());
     EXPECT_EQ(w.nbxCartonNumber->value(), 0);
 
-    // Every solve checks the number, so the space sizes are refused as well while it is 0.
+    // The rejection selected whole-container mode, whose number is the plan's output: a new
+    // size solves.
     w.nbxContainerLength->setValue(12000);
+    EXPECT_EQ(w.Label1->text(), QStringLiteral("Show"));
+    EXPECT_EQ(w.nbxCartonNumber->value(), Access::maxNumber(w));
+    EXPECT_GT(Access::maxNumber(w), 0);
+}
+
+void typeInto(QAbstractSpinBox* box, const QString& text) {
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
+// A space that holds no carton writes 0 into the number box; the number is the plan's output in
+// whole-container mode and locks no later solve.
+TEST_F(MainWindowTest, SpaceThatHeldNoCartonLeavesLaterSolvesFree) {
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    typeInto(w.nbxContainerHeight, QStringLiteral("100"));
+    ASSERT_TRUE(Access::plan(w).empty());
+    ASSERT_EQ(w.nbxCartonNumber->value(), 0);
+
+    typeInto(w.nbxContainerHeight, QStringLiteral("2388"));
+    EXPECT_EQ(w.Label1->text(), QStringLiteral("Show"));
+    engine_test::expectSamePlan(Access::plan(w), solved(engine_test::designInputs()).plan,
+                                engine_test::Tasks::EachOwn);
+    EXPECT_EQ(w.nbxCartonNumber->value(), Access::maxNumber(w));
+    EXPECT_FALSE(w.qB0->isHidden());
+
+    // In count mode the number is an input again, and 0 is out of range.
+    typeInto(w.nbxCartonNumber, QStringLiteral("0"));
     EXPECT_EQ(w.Label1->text(), formatLimitMessage(true, false));
-    EXPECT_EQ(w.nbxContainerLength->value(), 12000);
 }
 
 TEST_F(MainWindowTest, NumberAboveTheWholeContainerCountIsSetBackAndSolvedInCountMode) {
@@ -371,17 +409,17 @@ TEST_F(MainWindowTest, BlockListShowsOneTickedBoxPerBlockAndHidesTheRest) {
     EXPECT_EQ(w.nbxCartonNumber->value(), 0);
 }
 
-TEST_F(MainWindowTest, LoadingSideChoosesTheOrderGivenToTheQuantityPlan) {
+TEST_F(MainWindowTest, LoadingSideChoosesTheSideOfTheSolve) {
     w.nbxCartonNumber->setValue(100);
     struct Case {
         const char* name;
         QRadioButton* button;
-        engine::FaceCode d1, d2, d3;
+        engine::LoadingSide side;
     };
     const Case cases[] = {
-        {"front", w.rbnFRONT, 1, 5, 3},
-        {"right", w.rbnRIGHT, 3, 5, 1},
-        {"down", w.rbnDOWN, 5, 1, 3},
+        {"front", w.rbnFRONT, engine::LoadingSide::Front},
+        {"right", w.rbnRIGHT, engine::LoadingSide::Right},
+        {"down", w.rbnDOWN, engine::LoadingSide::Down},
     };
     std::vector<engine::Plan> plans;
     for (const Case& c : cases) {
@@ -390,16 +428,34 @@ TEST_F(MainWindowTest, LoadingSideChoosesTheOrderGivenToTheQuantityPlan) {
         c.button->click();
         EXPECT_EQ(w.focusWidget(), w.nbxCartonNumber);
         EXPECT_FALSE(Access::wholeContainer(w));
-        engine::St space = *Access::space(w);
-        const engine::Plan expected = engine::mergeBlocks(engine::dropEmptyBlocks(
-            engine::buildQuantityPlan(space, Access::request(w), c.d1, c.d2, c.d3)));
-        engine_test::expectSamePlan(Access::plan(w), expected);
+        engine_test::expectSamePlan(Access::plan(w),
+                                    solved(engine_test::designInputs(100, c.side)).plan,
+                                    engine_test::Tasks::EachOwn);
         plans.push_back(Access::plan(w));
     }
     // The three sides give three different plans, so the comparison above tells them apart.
     EXPECT_NE(plans[0][0].region, plans[1][0].region);
     EXPECT_NE(plans[0][0].region, plans[2][0].region);
     EXPECT_NE(plans[1][0].region, plans[2][0].region);
+}
+
+// A new side unchecks the previous one, which raises its change as well: one solve in all.
+TEST_F(MainWindowTest, ANewLoadingSideSolvesOnce) {
+    w.nbxCartonNumber->setValue(100);
+    ASSERT_TRUE(w.rbnDOWN->isChecked());
+    int solves = 0;
+    // Runs after the window's own handler of each change.
+    const auto countSolve = [this, &solves] {
+        if (!Access::plan(w).empty()) {
+            ++solves;
+            Access::editPlan(w).clear();
+        }
+    };
+    QObject::connect(w.rbnDOWN, &QRadioButton::toggled, countSolve);
+    QObject::connect(w.rbnFRONT, &QRadioButton::toggled, countSolve);
+    Access::editPlan(w).clear();
+    w.rbnFRONT->click();
+    EXPECT_EQ(solves, 1);
 }
 
 class UrlRecorder : public QObject {

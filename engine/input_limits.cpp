@@ -1,6 +1,8 @@
-#include "window/input_limits.h"
+#include "engine/input_limits.h"
 
 #include <algorithm>
+
+namespace engine {
 
 bool isValidDimension(double x) { return x > 0 && x <= kMaxDimension; }
 
@@ -12,3 +14,5 @@ std::int64_t estimateCartonCount(double w, double h, double l, double m) {
     const auto fits = [m](double extent) { return static_cast<std::int64_t>(extent / m); };
     return fits(w) * fits(h) * fits(l);
 }
+
+}  // namespace engine
