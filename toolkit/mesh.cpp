@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <optional>
-#include <string_view>
+#include <utility>
 
 namespace {
 
@@ -15,35 +14,34 @@ std::uint64_t nextRevision() {
 
 bool isSeparator(char c) { return c == ' ' || c == ',' || c == '\t' || c == '\n' || c == '\r'; }
 
-bool parseNumber(std::string_view token, float& value) {
-    auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), value,
-                                        std::chars_format::general);
-    return error == std::errc() && end == token.data() + token.size() && std::isfinite(value);
+// Reads the number that starts at `at`: where its text ends, or null when it is malformed, out
+// of range or not finite.
+const char* readNumber(const char* at, const char* end, float& value) {
+    const auto [stop, error] = std::from_chars(at, end, value, std::chars_format::general);
+    if (error != std::errc() || !std::isfinite(value)) return nullptr;
+    return stop;
 }
 
-bool parseNumber(std::string_view token, std::uint32_t& value) {
-    auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), value);
-    return error == std::errc() && end == token.data() + token.size();
+const char* readNumber(const char* at, const char* end, std::uint32_t& value) {
+    const auto [stop, error] = std::from_chars(at, end, value);
+    return error == std::errc() ? stop : nullptr;
 }
 
 // All numbers of the text, or nothing when any token is not a number.
 template <typename Number>
-std::optional<std::vector<Number>> parseNumbers(const QString& text) {
-    const QByteArray bytes = text.toUtf8();
-    const std::string_view rest(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+std::vector<Number> parseNumbers(const QByteArray& text) {
     std::vector<Number> numbers;
-    std::size_t at = 0;
-    while (at < rest.size()) {
-        if (isSeparator(rest[at])) {
+    const char* at = text.constData();
+    const char* const end = at + text.size();
+    while (at != end) {
+        if (isSeparator(*at)) {
             ++at;
             continue;
         }
-        std::size_t end = at;
-        while (end < rest.size() && !isSeparator(rest[end])) ++end;
         Number value{};
-        if (!parseNumber(rest.substr(at, end - at), value)) return std::nullopt;
+        at = readNumber(at, end, value);
+        if (at == nullptr || (at != end && !isSeparator(*at))) return {};
         numbers.push_back(value);
-        at = end;
     }
     return numbers;
 }
@@ -52,8 +50,18 @@ std::optional<std::vector<Number>> parseNumbers(const QString& text) {
 
 template <typename Number>
 MeshText<Number>& MeshText<Number>::operator=(const QString& text) {
-    text_ = text;
-    values_ = parseNumbers<Number>(text).value_or(std::vector<Number>{});
+    return *this = text.toUtf8();
+}
+
+template <typename Number>
+MeshText<Number>& MeshText<Number>::operator=(const char* utf8) {
+    return *this = QByteArray(utf8);
+}
+
+template <typename Number>
+MeshText<Number>& MeshText<Number>::operator=(QByteArray utf8) {
+    text_ = std::move(utf8);
+    values_ = parseNumbers<Number>(text_);
     revision_ = nextRevision();
     return *this;
 }

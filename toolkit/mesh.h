@@ -11,24 +11,28 @@
 #include <cstdint>
 #include <vector>
 
+#include <QByteArray>
 #include <QString>
 
 #include "toolkit/shape3d.h"
 
-// One text property of a mesh: the text as assigned and the numbers read from it.
+// One text property of a mesh: the text as assigned and the numbers read from it. The text is
+// kept as UTF-8, so a text built as bytes is taken and read where it is, without a copy.
 template <typename Number>
 class MeshText {
 public:
     MeshText& operator=(const QString& text);
+    MeshText& operator=(QByteArray utf8);
+    MeshText& operator=(const char* utf8);
 
-    const QString& text() const { return text_; }
+    QString text() const { return QString::fromUtf8(text_); }
     const std::vector<Number>& values() const { return values_; }
     // Grows on every assignment and is never shared by two assignments anywhere in the
     // program, so a renderer's cached copy is stale exactly when this differs.
     std::uint64_t revision() const { return revision_; }
 
 private:
-    QString text_;
+    QByteArray text_;
     std::vector<Number> values_;
     std::uint64_t revision_ = 0;
 };

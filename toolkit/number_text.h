@@ -1,6 +1,7 @@
 // Decimal texts of numbers, the same in every locale.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include <QString>
@@ -14,3 +15,12 @@ QString IntToStr(std::int64_t value);
 // as the decimal point. 11.93f gives "11.9299993515015", -55.19f gives "-55.189998626709".
 // Infinities and NaN give "INF", "-INF" and "NAN".
 QString FloatToStr(float value);
+
+// Room for the longest text of FloatToStr: "-0.", 44 zeros and the 15 digits of the smallest
+// subnormal.
+inline constexpr std::size_t kFloatTextCapacity = 64;
+
+// Writes the text of FloatToStr(value) as ASCII from `out`, which has room for
+// kFloatTextCapacity characters, and returns its end: for texts of many numbers built without
+// a string per number.
+char* writeFloatText(char* out, float value);

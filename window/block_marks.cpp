@@ -1,11 +1,14 @@
 #include "window/block_marks.h"
 
 #include <algorithm>
+#include <charconv>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/axis.h"
 #include "toolkit/mesh.h"
+#include "toolkit/number_text.h"
 #include "window/marker_mesh.h"
 
 namespace {
@@ -121,17 +124,19 @@ void forEachCell(const engine::Bt& block, const BlockFace& face, const CellGrid&
     }
 }
 
-// What the texts of one mesh collect while its block is marked.
+// What the texts of one mesh collect while its block is marked, as bytes that the mesh takes
+// over without a copy.
 struct MeshTexts {
-    QString normals;
-    QString points;
-    QString indices;
+    QByteArray normals;
+    QByteArray points;
+    QByteArray indices;
     std::uint32_t vertices = 0;
 };
 
 // Generous lengths of the pieces per triangle, so that one reservation holds a whole face.
 constexpr qsizetype kPointsPerTriangle = 3 * (3 * 18 + 2);
-constexpr qsizetype kIndicesPerTriangle = 3 * 11;
+constexpr std::size_t kIndexTextCapacity = 11;  // a 32-bit index and the space after it
+constexpr qsizetype kIndicesPerTriangle = 3 * kIndexTextCapacity;
 
 void reserveForCells(MeshTexts& texts, const BlockFace& face, const CellGrid& grid) {
     const auto cells = static_cast<qsizetype>(std::uint32_t{grid.outer} * grid.inner);
@@ -142,11 +147,14 @@ void reserveForCells(MeshTexts& texts, const BlockFace& face, const CellGrid& gr
 
 // The normals and the indices of one triangle; its points come from formatVertex.
 void appendTriangleData(MeshTexts& texts, const BlockFace& face) {
-    texts.normals.append(face.normals);
-    for (int k = 0; k < 3; ++k) {
-        texts.indices.append(QString::number(texts.vertices + k));
-        texts.indices.append(QLatin1Char(' '));
+    texts.normals.append(face.normals.data(), face.normals.size());
+    char indices[kIndicesPerTriangle];
+    char* end = indices;
+    for (std::uint32_t k = 0; k < 3; ++k) {
+        end = std::to_chars(end, end + kIndexTextCapacity, texts.vertices + k).ptr;
+        *end++ = ' ';
     }
+    texts.indices.append(indices, end - indices);
     texts.vertices += 3;
 }
 
@@ -154,33 +162,39 @@ void appendTriangleData(MeshTexts& texts, const BlockFace& face) {
 // coordinate follows one plan coordinate, of which the many cells of a face share few values.
 class CoordinateTexts {
 public:
-    using Format = QString (SceneMapping::*)(engine::Pt, engine::FaceCode) const;
+    using Coordinate = float (SceneMapping::*)(engine::Pt, engine::FaceCode) const;
 
     // The vertices' plan coordinates on `axis` lie within the region's span on it.
-    CoordinateTexts(const SceneMapping& mapping, engine::FaceCode face, Format format, const Axis& axis,
-                    const engine::St& region)
-        : mapping_(mapping), face_(face), format_(format), axis_(axis), low_(region.*axis.low),
+    CoordinateTexts(const SceneMapping& mapping, engine::FaceCode face, Coordinate coordinate,
+                    const Axis& axis, const engine::St& region)
+        : mapping_(mapping), face_(face), coordinate_(coordinate), axis_(axis), low_(region.*axis.low),
           texts_(static_cast<std::size_t>(std::max(0, region.*axis.high - region.*axis.low + 1))) {}
 
-    const QString& of(engine::Pt p) {
+    // FloatToStr of the coordinate.
+    const QByteArray& of(engine::Pt p) {
         const int slot = p.*axis_.extent - low_;
         if (slot < 0 || static_cast<std::size_t>(slot) >= texts_.size()) {
-            outside_ = (mapping_.*format_)(p, face_);
+            outside_ = format(p);
             return outside_;
         }
-        QString& text = texts_[static_cast<std::size_t>(slot)];
-        if (text.isNull()) text = (mapping_.*format_)(p, face_);
+        QByteArray& text = texts_[static_cast<std::size_t>(slot)];
+        if (text.isNull()) text = format(p);
         return text;
     }
 
 private:
+    QByteArray format(engine::Pt p) const {
+        char text[kFloatTextCapacity];
+        return QByteArray(text, writeFloatText(text, (mapping_.*coordinate_)(p, face_)) - text);
+    }
+
     const SceneMapping& mapping_;
     engine::FaceCode face_;
-    Format format_;
+    Coordinate coordinate_;
     const Axis& axis_;
     int low_;
-    std::vector<QString> texts_;
-    QString outside_;
+    std::vector<QByteArray> texts_;
+    QByteArray outside_;
 };
 
 // One face's marks into the texts of its mesh; each vertex reads as formatVertex writes it.
@@ -190,9 +204,9 @@ void markFace(const engine::Bt& block, const SceneMapping& mapping, const BlockF
     reserveForCells(texts, face, grid);
     const std::array<engine::Pt, 3> triangle =
         writtenTriangle(face, kMarkedAxes[block.orientation].up, e);
-    CoordinateTexts x(mapping, face.code, &SceneMapping::formatSceneX, kAxisZ, block.region);
-    CoordinateTexts y(mapping, face.code, &SceneMapping::formatSceneY, kAxisY, block.region);
-    CoordinateTexts z(mapping, face.code, &SceneMapping::formatSceneZ, kAxisX, block.region);
+    CoordinateTexts x(mapping, face.code, &SceneMapping::scenePointX, kAxisZ, block.region);
+    CoordinateTexts y(mapping, face.code, &SceneMapping::scenePointY, kAxisY, block.region);
+    CoordinateTexts z(mapping, face.code, &SceneMapping::scenePointZ, kAxisX, block.region);
     forEachCell(block, face, grid, [&](engine::Pt origin) {
         for (engine::Pt corner : triangle) {
             const engine::Pt p = origin + corner;
@@ -203,11 +217,14 @@ void markFace(const engine::Bt& block, const SceneMapping& mapping, const BlockF
 }
 
 // Each text loses the separator after its last item; the mesh parses every text once.
-void assignMeshTexts(TMeshData& data, const MeshTexts& texts) {
-    data.Normals = takeSubString(texts.normals, 1, texts.normals.size() - 2);
-    data.Points = takeSubString(texts.points, 1, texts.points.size() - 2);
+void assignMeshTexts(TMeshData& data, MeshTexts& texts) {
+    texts.normals.chop(2);
+    texts.points.chop(2);
+    texts.indices.chop(1);
+    data.Normals = std::move(texts.normals);
+    data.Points = std::move(texts.points);
     data.TexCoordinates = formatTexCoords(texts.vertices);
-    data.TriangleIndices = takeSubString(texts.indices, 1, texts.indices.size() - 1);
+    data.TriangleIndices = std::move(texts.indices);
 }
 
 }  // namespace

@@ -63,16 +63,17 @@ QString SceneMapping::formatSceneZ(engine::Pt p, engine::FaceCode face) const {
 }
 
 QString SceneMapping::formatVertex(engine::Pt p, engine::FaceCode face) const {
-    QString vertex;
-    appendVertexText(vertex, formatSceneX(p, face), formatSceneY(p, face), formatSceneZ(p, face));
-    return vertex;
+    QByteArray vertex;
+    appendVertexText(vertex, formatSceneX(p, face).toLatin1(), formatSceneY(p, face).toLatin1(),
+                     formatSceneZ(p, face).toLatin1());
+    return QString::fromLatin1(vertex);
 }
 
-void appendVertexText(QString& text, const QString& x, const QString& y, const QString& z) {
+void appendVertexText(QByteArray& text, const QByteArray& x, const QByteArray& y, const QByteArray& z) {
     text.append(x);
-    text.append(QLatin1Char(' '));
+    text.append(' ');
     text.append(y);
-    text.append(QLatin1Char(' '));
+    text.append(' ');
     text.append(z);
-    text.append(QLatin1StringView(", "));
+    text.append(", ");
 }

@@ -4,6 +4,7 @@
 // plan is up on the screen (scene Y points down). Scene values are single-precision floats.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include "engine/axis.h"
@@ -67,5 +68,5 @@ private:
 };
 
 // Appends "X Y Z, ", the text of one vertex of a mesh's Points text, from its coordinates'
-// texts.
-void appendVertexText(QString& text, const QString& x, const QString& y, const QString& z);
+// texts (FloatToStr's, which are ASCII).
+void appendVertexText(QByteArray& text, const QByteArray& x, const QByteArray& y, const QByteArray& z);

@@ -1,12 +1,86 @@
 #include "toolkit/number_text.h"
 
+#include <bit>
+#include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <limits>
+#include <random>
+#include <string>
+#include <vector>
 
 #include <QLocale>
 #include <gtest/gtest.h>
 
 namespace {
+
+// All significant digits of a nonzero finite value's exact decimal expansion (160 are enough
+// for every single) and the exponent of the first.
+struct ExactDigits {
+    std::string digits;
+    int exponent;
+};
+
+ExactDigits exactDigits(float value) {
+    char buffer[200];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(static_cast<double>(value)),
+                                      std::chars_format::scientific, 160);
+    const std::string text(buffer, result.ptr);
+    const std::size_t e_at = text.find('e');
+    return {text.substr(0, 1) + text.substr(2, e_at - 2), std::stoi(text.substr(e_at + 1))};
+}
+
+// FloatToStr as defined: the exact digits rounded half up at the 16th, then written in fixed
+// notation. Slow, and plainly right.
+std::string exactFloatText(float value) {
+    if (std::isnan(value)) return "NAN";
+    if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
+    if (value == 0) return "0";
+    auto [digits, exponent] = exactDigits(value);
+    const bool round_up = digits[15] >= '5';
+    digits.resize(15);
+    if (round_up) {
+        std::size_t i = digits.size();
+        while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
+        if (i == 0) {
+            digits.insert(digits.begin(), '1');
+            digits.pop_back();
+            ++exponent;
+        } else {
+            ++digits[i - 1];
+        }
+    }
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    std::string fixed;
+    if (exponent < 0) {
+        fixed = "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    } else {
+        const auto whole = static_cast<std::size_t>(exponent) + 1;
+        if (digits.size() <= whole) {
+            fixed = digits + std::string(whole - digits.size(), '0');
+        } else {
+            fixed = digits.substr(0, whole) + "." + digits.substr(whole);
+        }
+    }
+    return (value < 0 ? "-" : "") + fixed;
+}
+
+// Compares FloatToStr with the exact definition over `values`; reports the first differences.
+void expectExactTexts(const std::vector<float>& values) {
+    int differences = 0;
+    for (float value : values) {
+        const std::string expected = exactFloatText(value);
+        const std::string text = FloatToStr(value).toStdString();
+        if (text == expected) continue;
+        if (++differences <= 5) {
+            ADD_FAILURE() << "bits 0x" << std::hex << std::bit_cast<std::uint32_t>(value) << ": "
+                          << text << " instead of " << expected;
+        }
+    }
+    EXPECT_EQ(differences, 0) << "of " << values.size() << " values";
+}
+
+float fromBits(std::uint32_t bits) { return std::bit_cast<float>(bits); }
 
 TEST(NumberText, FloatToStr) {
     struct Case {
@@ -39,12 +113,72 @@ TEST(NumberText, FloatToStr) {
     }
 }
 
+// The coordinates of orientation marks: whole millimetres up to twice the largest space, times
+// 0.01f and halved, bare or pushed half a millimetre either way.
+TEST(NumberText, FloatToStrOfEveryMarkCoordinateIsExact) {
+    const float scale = 0.01f;
+    const float push = 0.5f * scale;
+    std::vector<float> values;
+    for (int millimetres = -34200; millimetres <= 34200; ++millimetres) {
+        const float base = static_cast<float>(millimetres) * scale / 2;
+        values.insert(values.end(), {base, base + push, base - push});
+    }
+    expectExactTexts(values);
+}
+
+// Every 4099th bit pattern covers every binade, subnormals and the largest values included,
+// and random patterns add neighbours that no stride reaches.
+TEST(NumberText, FloatToStrOfSpreadBitPatternsIsExact) {
+    std::vector<float> values;
+    for (std::uint64_t bits = 0; bits <= 0xffffffffu; bits += 4099) {
+        values.push_back(fromBits(static_cast<std::uint32_t>(bits)));
+    }
+    std::mt19937 random(12);
+    for (int i = 0; i < 200000; ++i) values.push_back(fromBits(static_cast<std::uint32_t>(random())));
+    for (std::uint32_t bits : {0x00000001u, 0x007fffffu, 0x00800000u, 0x7f7fffffu, 0x2d800000u,
+                               0x2d7fffffu, 0x5f800000u, 0x5f7fffffu, 0x3f800000u, 0x3f7fffffu}) {
+        values.insert(values.end(), {fromBits(bits), -fromBits(bits)});
+    }
+    expectExactTexts(values);
+}
+
+// A single whose exact value has 16 significant digits ends in 5 and lies half-way between two
+// 15-digit decimals: m / 2^k with m odd and 16 - k whole digits, which needs k from 12 to 22.
+TEST(NumberText, FloatToStrRoundsExactTiesAwayFromZero) {
+    std::vector<float> values;
+    for (int k = 12; k <= 22; ++k) {
+        const double low = std::ldexp(std::pow(10.0, 15 - k), k);
+        const double high = std::min(std::ldexp(std::pow(10.0, 16 - k), k), std::ldexp(1.0, 24));
+        for (int step = 0; step <= 1000; ++step) {
+            auto m = static_cast<std::uint32_t>(std::ceil(low + (high - 1 - low) * step / 1000));
+            m |= 1u;
+            if (m >= high) continue;
+            const float tie = std::ldexp(static_cast<float>(m), -k);
+            const std::string digits = exactDigits(tie).digits;
+            ASSERT_EQ(digits.substr(15), "5" + std::string(digits.size() - 16, '0'))
+                << "not a tie: " << m << " / 2^" << k;
+            values.insert(values.end(), {tie, -tie});
+        }
+    }
+    expectExactTexts(values);
+}
+
 TEST(NumberText, FloatToStrIgnoresTheLocale) {
     const QLocale previous;
     QLocale::setDefault(QLocale(QLocale::German));
     const QString text = FloatToStr(2.5f);
     QLocale::setDefault(previous);
     EXPECT_EQ(text.toStdString(), "2.5");
+}
+
+// The longest texts fit the room that writeFloatText asks for.
+TEST(NumberText, WriteFloatTextWritesTheLongestTexts) {
+    for (float value : {-std::numeric_limits<float>::denorm_min(), -std::numeric_limits<float>::min(),
+                        -std::numeric_limits<float>::max(), -0.001f}) {
+        char buffer[kFloatTextCapacity];
+        char* end = writeFloatText(buffer, value);
+        EXPECT_EQ(std::string(buffer, end), exactFloatText(value));
+    }
 }
 
 TEST(NumberText, IntToStr) {
