@@ -5,6 +5,8 @@
 #include <cmath>
 #include <utility>
 
+#include "toolkit/number_text.h"
+
 namespace {
 
 std::uint64_t nextRevision() {
@@ -17,7 +19,7 @@ bool isSeparator(char c) { return c == ' ' || c == ',' || c == '\t' || c == '\n'
 // Reads the number that starts at `at`: where its text ends, or null when it is malformed, out
 // of range or not finite.
 const char* readNumber(const char* at, const char* end, float& value) {
-    const auto [stop, error] = std::from_chars(at, end, value, std::chars_format::general);
+    const auto [stop, error] = readFloatText(at, end, value);
     if (error != std::errc() || !std::isfinite(value)) return nullptr;
     return stop;
 }

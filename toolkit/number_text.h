@@ -1,6 +1,7 @@
 // Decimal texts of numbers, the same in every locale.
 #pragma once
 
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 
@@ -24,3 +25,7 @@ inline constexpr std::size_t kFloatTextCapacity = 64;
 // kFloatTextCapacity characters, and returns its end: for texts of many numbers built without
 // a string per number.
 char* writeFloatText(char* out, float value);
+
+// Reads a single-precision value from [first, last) exactly as std::from_chars in the general
+// format does, and faster for plain decimals such as "-12.5" that mesh texts are made of.
+std::from_chars_result readFloatText(const char* first, const char* last, float& value);

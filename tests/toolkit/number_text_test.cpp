@@ -23,8 +23,9 @@ struct ExactDigits {
 
 ExactDigits exactDigits(float value) {
     char buffer[200];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(static_cast<double>(value)),
-                                      std::chars_format::scientific, 160);
+    const double magnitude = std::fabs(static_cast<double>(value));
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 160);
     const std::string text(buffer, result.ptr);
     const std::size_t e_at = text.find('e');
     return {text.substr(0, 1) + text.substr(2, e_at - 2), std::stoi(text.substr(e_at + 1))};
@@ -51,18 +52,14 @@ std::string exactFloatText(float value) {
         }
     }
     while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-    std::string fixed;
+    std::string text = value < 0 ? "-" : "";
     if (exponent < 0) {
-        fixed = "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
-    } else {
-        const auto whole = static_cast<std::size_t>(exponent) + 1;
-        if (digits.size() <= whole) {
-            fixed = digits + std::string(whole - digits.size(), '0');
-        } else {
-            fixed = digits.substr(0, whole) + "." + digits.substr(whole);
-        }
+        text.append("0.").append(static_cast<std::size_t>(-exponent - 1), '0').append(digits);
+        return text;
     }
-    return (value < 0 ? "-" : "") + fixed;
+    const auto whole = static_cast<std::size_t>(exponent) + 1;
+    if (digits.size() <= whole) return text.append(digits).append(whole - digits.size(), '0');
+    return text.append(digits, 0, whole).append(".").append(digits, whole);
 }
 
 // Compares FloatToStr with the exact definition over `values`; reports the first differences.
@@ -134,9 +131,13 @@ TEST(NumberText, FloatToStrOfSpreadBitPatternsIsExact) {
         values.push_back(fromBits(static_cast<std::uint32_t>(bits)));
     }
     std::mt19937 random(12);
-    for (int i = 0; i < 200000; ++i) values.push_back(fromBits(static_cast<std::uint32_t>(random())));
-    for (std::uint32_t bits : {0x00000001u, 0x007fffffu, 0x00800000u, 0x7f7fffffu, 0x2d800000u,
-                               0x2d7fffffu, 0x5f800000u, 0x5f7fffffu, 0x3f800000u, 0x3f7fffffu}) {
+    for (int i = 0; i < 200000; ++i) {
+        values.push_back(fromBits(static_cast<std::uint32_t>(random())));
+    }
+    // The edges of the subnormals, of the largest values, of one, and of 2^-37 and 2^64, where
+    // the digits change from the standard library's conversion to integer arithmetic.
+    for (std::uint32_t bits : {0x00000001u, 0x007fffffu, 0x00800000u, 0x7f7fffffu, 0x3f7fffffu,
+                               0x3f800000u, 0x2cffffffu, 0x2d000000u, 0x5f7fffffu, 0x5f800000u}) {
         values.insert(values.end(), {fromBits(bits), -fromBits(bits)});
     }
     expectExactTexts(values);
@@ -155,12 +156,54 @@ TEST(NumberText, FloatToStrRoundsExactTiesAwayFromZero) {
             if (m >= high) continue;
             const float tie = std::ldexp(static_cast<float>(m), -k);
             const std::string digits = exactDigits(tie).digits;
-            ASSERT_EQ(digits.substr(15), "5" + std::string(digits.size() - 16, '0'))
+            ASSERT_EQ(digits.substr(15), std::string("5").append(digits.size() - 16, '0'))
                 << "not a tie: " << m << " / 2^" << k;
             values.insert(values.end(), {tie, -tie});
         }
     }
     expectExactTexts(values);
+}
+
+// The same end, error and value as std::from_chars: on plain decimals, on the edges of what
+// counts as one (no digit before or after the point, an exponent, a plus sign), on singles'
+// ties, on more digits than 64 bits hold, and on FloatToStr's own texts. 0.5000000298023224
+// lies just above the tie 0.5 + 2^-25 but its nearest double is the tie itself, so rounding
+// through the double would give 0.5.
+TEST(NumberText, ReadFloatTextReadsAsFromChars) {
+    std::vector<std::string> texts = {
+        "0", "-0", "0.0", "1", "-1", "0.5", "-55.189998626709", "1.", ".5", "-.5", "-", "", "+1",
+        "1e5", "1.5E-3", "1.5e", "1.5.3", "1x", "007", "inf", "-nan", "16777217", "33554434",
+        "0.5000000298023224", "-0.5000000298023224",
+        "0.100000001490116119384765625", "9007199254740993", "18446744073709551617",
+        "0.0000000000000000000001", "0.00000000000000000000001", "1e39", "1e-50"};
+    for (std::uint64_t bits = 0; bits <= 0xffffffffu; bits += 65537) {
+        texts.push_back(FloatToStr(fromBits(static_cast<std::uint32_t>(bits))).toStdString());
+    }
+    std::mt19937 random(7);
+    for (int i = 0; i < 100000; ++i) {
+        std::string text = random() % 2 ? "-" : "";
+        const int digits = 1 + static_cast<int>(random() % 20);
+        const int point = static_cast<int>(random() % (digits + 1));
+        for (int d = 0; d < digits; ++d) {
+            if (d == point && d > 0) text += '.';
+            text += static_cast<char>('0' + random() % 10);
+        }
+        texts.push_back(text);
+    }
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        const char* end = text.data() + text.size();
+        float read = 0;
+        float expected = 0;
+        const auto result = readFloatText(text.data(), end, read);
+        const auto expected_result =
+            std::from_chars(text.data(), end, expected, std::chars_format::general);
+        ASSERT_EQ(result.ptr, expected_result.ptr);
+        ASSERT_EQ(result.ec, expected_result.ec);
+        if (result.ec == std::errc()) {
+            ASSERT_EQ(std::bit_cast<std::uint32_t>(read), std::bit_cast<std::uint32_t>(expected));
+        }
+    }
 }
 
 TEST(NumberText, FloatToStrIgnoresTheLocale) {
@@ -173,8 +216,8 @@ TEST(NumberText, FloatToStrIgnoresTheLocale) {
 
 // The longest texts fit the room that writeFloatText asks for.
 TEST(NumberText, WriteFloatTextWritesTheLongestTexts) {
-    for (float value : {-std::numeric_limits<float>::denorm_min(), -std::numeric_limits<float>::min(),
-                        -std::numeric_limits<float>::max(), -0.001f}) {
+    using Limits = std::numeric_limits<float>;
+    for (float value : {-Limits::denorm_min(), -Limits::min(), -Limits::max(), -0.001f}) {
         char buffer[kFloatTextCapacity];
         char* end = writeFloatText(buffer, value);
         EXPECT_EQ(std::string(buffer, end), exactFloatText(value));
