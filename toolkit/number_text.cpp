@@ -217,21 +217,28 @@ bool isSingleTie(double value) {
     return (std::bit_cast<std::uint64_t>(value) & kLowBits) == std::uint64_t{1} << 28;
 }
 
-}  // namespace
-
 // Digits up to 2^53 and a power of ten up to 10^22 are exact doubles, so their quotient is the
 // correctly rounded double; rounding that to a single is correct too unless the double lies
-// exactly half-way between two singles. Everything else goes to the standard library.
+// exactly half-way between two singles. Nothing for the decimals that this cannot settle.
+std::optional<float> singleOf(const PlainDecimal& decimal) {
+    constexpr std::uint64_t kExactDigitsLimit = std::uint64_t{1} << 53;
+    if (decimal.digitCount > 19 || decimal.digits > kExactDigitsLimit ||
+        decimal.fractionDigits >= static_cast<int>(kExactPowersOfTen.size())) {
+        return std::nullopt;
+    }
+    const auto power = static_cast<std::size_t>(decimal.fractionDigits);
+    const double magnitude = static_cast<double>(decimal.digits) / kExactPowersOfTen[power];
+    if (isSingleTie(magnitude)) return std::nullopt;
+    return static_cast<float>(decimal.negative ? -magnitude : magnitude);
+}
+
+}  // namespace
+
 std::from_chars_result readFloatText(const char* first, const char* last, float& value) {
     const std::optional<PlainDecimal> decimal = readPlainDecimal(first, last);
-    if (decimal && decimal->digitCount <= 19 && decimal->digits <= (std::uint64_t{1} << 53) &&
-        decimal->fractionDigits < static_cast<int>(kExactPowersOfTen.size())) {
-        const double magnitude = static_cast<double>(decimal->digits) /
-                                 kExactPowersOfTen[static_cast<std::size_t>(decimal->fractionDigits)];
-        if (!isSingleTie(magnitude)) {
-            value = static_cast<float>(decimal->negative ? -magnitude : magnitude);
-            return {decimal->end, std::errc()};
-        }
+    if (const std::optional<float> exact = decimal ? singleOf(*decimal) : std::nullopt) {
+        value = *exact;
+        return {decimal->end, std::errc()};
     }
     return std::from_chars(first, last, value, std::chars_format::general);
 }
