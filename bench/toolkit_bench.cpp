@@ -1,6 +1,6 @@
-// Number texts and mesh texts at the size of the densest marks: a face of 21888 cells (a block
-// of 1 x 64 x 342 50 mm cartons) gives 65664 vertices, and a dense plan writes and parses
-// about 667,000 coordinates. No display is needed.
+// Number texts and mesh texts at the size of the densest marks: a face of 21888 cells gives
+// 65664 vertices, and a dense plan writes and parses about 667,000 coordinates. No display is
+// needed.
 #include <benchmark/benchmark.h>
 
 #include <charconv>
@@ -14,21 +14,29 @@
 
 namespace {
 
-// Mark coordinates as the window computes them: millimetres up to twice the largest space,
-// times the scale 0.01, halved, bare or pushed half a millimetre either way.
-std::vector<float> markCoordinates() {
+// The vertices of the largest face, scene X, Y, Z each: the x-high face of a block of 1 x 64 x
+// 342 cartons of 50 mm in a space 50 wide, 3200 high and 17100 long, one triangle per cell
+// with its apex up, at the window's scale of 0.01 and pushed half a millimetre out.
+std::vector<float> largestFaceVertices() {
+    constexpr int kWidth = 50, kHeight = 3200, kLength = 17100, kCarton = 50;
     const float scale = 0.01f;
     const float push = 0.5f * scale;
-    std::vector<float> values;
-    for (int millimetres = -34200; millimetres <= 34200; ++millimetres) {
-        const float base = static_cast<float>(millimetres) * scale / 2;
-        values.insert(values.end(), {base, base + push, base - push});
+    const int corners[3][2] = {{kCarton, kCarton / 2}, {1, kCarton}, {1, 0}};  // (y, z) in a cell
+    std::vector<float> vertices;
+    for (int y = 0; y < kHeight; y += kCarton) {
+        for (int z = 0; z < kLength; z += kCarton) {
+            for (const auto& corner : corners) {
+                vertices.push_back(static_cast<float>(2 * (z + corner[1]) - kLength) * scale / 2);
+                vertices.push_back(static_cast<float>(kHeight - 2 * (y + corner[0])) * scale / 2);
+                vertices.push_back(static_cast<float>(kWidth - 2 * kWidth) * scale / 2 - push);
+            }
+        }
     }
-    return values;
+    return vertices;
 }
 
 void BM_FloatToStr(benchmark::State& state) {
-    const std::vector<float> values = markCoordinates();
+    const std::vector<float> values = largestFaceVertices();
     for (auto _ : state) {
         for (float value : values) benchmark::DoNotOptimize(FloatToStr(value));
     }
@@ -37,7 +45,7 @@ void BM_FloatToStr(benchmark::State& state) {
 BENCHMARK(BM_FloatToStr);
 
 void BM_WriteFloatText(benchmark::State& state) {
-    const std::vector<float> values = markCoordinates();
+    const std::vector<float> values = largestFaceVertices();
     char buffer[kFloatTextCapacity];
     for (auto _ : state) {
         for (float value : values) {
@@ -58,22 +66,21 @@ struct FaceTexts {
 };
 
 FaceTexts largestFace() {
-    constexpr std::uint32_t kTriangles = 21888;
-    const std::vector<float> values = markCoordinates();
+    const std::vector<float> vertices = largestFaceVertices();
     FaceTexts face;
     char buffer[kFloatTextCapacity];
-    for (std::uint32_t vertex = 0; vertex < 3 * kTriangles; ++vertex) {
-        for (std::uint32_t axis = 0; axis < 3; ++axis) {
-            const float value = values[(3 * vertex + axis) % values.size()];
-            face.points.append(buffer, writeFloatText(buffer, value) - buffer);
-            face.points.append(axis < 2 ? " " : ", ");
-        }
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        face.points.append(buffer, writeFloatText(buffer, vertices[i]) - buffer);
+        face.points.append(i % 3 < 2 ? " " : ", ");
+    }
+    const std::size_t vertex_count = vertices.size() / 3;
+    for (std::size_t vertex = 0; vertex < vertex_count; ++vertex) {
         face.normals.append("0.0 0.0 1, ");
         char index[16];
         face.indices.append(index, std::to_chars(index, index + sizeof index, vertex).ptr - index);
         face.indices.append(' ');
     }
-    for (std::uint32_t triangle = 0; triangle < kTriangles; ++triangle) {
+    for (std::size_t triangle = 0; triangle < vertex_count / 3; ++triangle) {
         face.texCoordinates.append("0 0, 1 0, 0.5 1, ");
     }
     face.normals.chop(2);
