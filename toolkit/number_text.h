@@ -21,9 +21,9 @@ QString FloatToStr(float value);
 // subnormal.
 inline constexpr std::size_t kFloatTextCapacity = 64;
 
-// Writes the text of FloatToStr(value) as ASCII from `out`, which has room for
-// kFloatTextCapacity characters, and returns its end: for texts of many numbers built without
-// a string per number.
+// Writes the text of FloatToStr(value) as ASCII from `out` and returns its end: for texts of
+// many numbers built without a string per number. `out` has room for kFloatTextCapacity
+// characters; those behind the end may be overwritten too.
 char* writeFloatText(char* out, float value);
 
 // Reads a single-precision value from [first, last) exactly as std::from_chars in the general

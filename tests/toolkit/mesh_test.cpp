@@ -37,6 +37,7 @@ TEST(MeshText, EmptyAndMalformedTextsGiveNoValues) {
         {"infinity is no coordinate", "1 inf 2"},
         {"out of range", "1e39"},
         {"a plus sign", "+1"},
+        {"a letter beyond ASCII stays as it was", "1 2 \u00e9"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
