@@ -167,7 +167,8 @@ public:
     // The vertices' plan coordinates on `axis` lie within the region's span on it.
     CoordinateTexts(const SceneMapping& mapping, engine::FaceCode face, Coordinate coordinate,
                     const Axis& axis, const engine::St& region)
-        : mapping_(mapping), face_(face), coordinate_(coordinate), axis_(axis), low_(region.*axis.low),
+        : mapping_(mapping), face_(face), coordinate_(coordinate), axis_(axis),
+          low_(region.*axis.low),
           texts_(static_cast<std::size_t>(std::max(0, region.*axis.high - region.*axis.low + 1))) {}
 
     // FloatToStr of the coordinate.

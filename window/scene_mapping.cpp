@@ -1,5 +1,7 @@
 #include "window/scene_mapping.h"
 
+#include <algorithm>
+
 #include "toolkit/number_text.h"
 
 namespace {
@@ -69,11 +71,16 @@ QString SceneMapping::formatVertex(engine::Pt p, engine::FaceCode face) const {
     return QString::fromLatin1(vertex);
 }
 
-void appendVertexText(QByteArray& text, const QByteArray& x, const QByteArray& y, const QByteArray& z) {
-    text.append(x);
-    text.append(' ');
-    text.append(y);
-    text.append(' ');
-    text.append(z);
-    text.append(", ");
+// One resize for the whole vertex: each append of a QByteArray goes through its general insert.
+void appendVertexText(QByteArray& text, const QByteArray& x, const QByteArray& y,
+                      const QByteArray& z) {
+    const qsizetype at = text.size();
+    text.resize(at + x.size() + y.size() + z.size() + 4);
+    char* out = std::copy(x.begin(), x.end(), text.data() + at);
+    *out++ = ' ';
+    out = std::copy(y.begin(), y.end(), out);
+    *out++ = ' ';
+    out = std::copy(z.begin(), z.end(), out);
+    *out++ = ',';
+    *out = ' ';
 }

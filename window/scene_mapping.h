@@ -69,4 +69,5 @@ private:
 
 // Appends "X Y Z, ", the text of one vertex of a mesh's Points text, from its coordinates'
 // texts (FloatToStr's, which are ASCII).
-void appendVertexText(QByteArray& text, const QByteArray& x, const QByteArray& y, const QByteArray& z);
+void appendVertexText(QByteArray& text, const QByteArray& x, const QByteArray& y,
+                      const QByteArray& z);

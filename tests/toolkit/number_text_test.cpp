@@ -24,8 +24,8 @@ struct ExactDigits {
 ExactDigits exactDigits(float value) {
     char buffer[200];
     const double magnitude = std::fabs(static_cast<double>(value));
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 160);
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                                      std::chars_format::scientific, 160);
     const std::string text(buffer, result.ptr);
     const std::size_t e_at = text.find('e');
     return {text.substr(0, 1) + text.substr(2, e_at - 2), std::stoi(text.substr(e_at + 1))};
