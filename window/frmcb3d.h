@@ -117,7 +117,12 @@ private:
     engine::SolveInputs readInputs() const;
     void keepSolution(engine::Solution solved, const engine::SolveInputs& inputs);
     void deleteTask();
-    engine::LoadingSide loadingSide() const;
+    // Front before Down before Right: with no button checked the load starts from the right.
+    // The solve and the scene both ask, so the answer lives with the form's declaration.
+    engine::LoadingSide loadingSide() const {
+        if (rbnFRONT->isChecked()) return engine::LoadingSide::Front;
+        return rbnDOWN->isChecked() ? engine::LoadingSide::Down : engine::LoadingSide::Right;
+    }
     void setLoadingSidesVisible(bool visible);
     void publishBlockList();
     void hideBlockBoxes();

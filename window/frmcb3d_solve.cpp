@@ -79,14 +79,6 @@ void TFrmCB3::deleteTask() {
     request.reset();
 }
 
-// Front before Down before Right: with no button checked the load starts from the right.
-engine::LoadingSide TFrmCB3::loadingSide() const {
-    if (rbnFRONT->isChecked()) {
-        return engine::LoadingSide::Front;
-    }
-    return rbnDOWN->isChecked() ? engine::LoadingSide::Down : engine::LoadingSide::Right;
-}
-
 void TFrmCB3::setLoadingSidesVisible(bool visible) {
     rbnFRONT->setVisible(visible);
     rbnDOWN->setVisible(visible);
@@ -159,3 +151,26 @@ void TFrmCB3::showLimitNotice(const QString& notice) {
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label1->setText(notice);
 }
+
+void TFrmCB3::buildScene() {
+    const SceneMapping mapping(engine::Pt(containerWidth, containerHeight, containerLength), scale);
+    std::optional<engine::FaceCode> loading_side;
+    if (!wholeContainer) {
+        loading_side = engine::loadingOrder(loadingSide()).d1;
+    }
+    scene->rebuild(plan, {mapping, blockTicks(), loading_side});
+    shiftOutlineWithCamera();
+    Invalidate();
+}
+
+std::vector<bool> TFrmCB3::blockTicks() const {
+    std::vector<bool> ticks;
+    for (const QCheckBox* box : blockBoxes()) {
+        ticks.push_back(box->isChecked());
+    }
+    return ticks;
+}
+
+// The outline moves sideways in proportion to the camera's depth, so that zooming keeps it
+// clear of the side panel.
+void TFrmCB3::shiftOutlineWithCamera() { scbContainer->Position.X = Camera1->Position.Z * shiftFactor; }
