@@ -5,19 +5,32 @@
 // no display is needed.
 #include <benchmark/benchmark.h>
 
-#include "engine/search.h"
+#include <variant>
+
+#include "engine/solve.h"
 #include "tests/window/standalone_scene.h"
 
 namespace {
 
 constexpr float kScale = 0.01f;
 
+engine::Solution denseSolution() {
+    engine::SolveInputs inputs;
+    inputs.width = 59;
+    inputs.height = 3200;
+    inputs.length = 17100;
+    inputs.cartonLength = 50;
+    inputs.cartonWidth = 50;
+    inputs.cartonHeight = 30;
+    return std::get<engine::Solution>(engine::solve(inputs));
+}
+
 struct DenseScene : StandaloneScene {
-    engine::T task{50, 50, 30, false, 2600, 3200, 17100, false};
-    engine::St space{0, 0, 0, 59, 3200, 17100};
-    engine::Plan plan = engine::mergeBlocks(engine::dropEmptyBlocks(engine::searchBestPlan(space, &task)));
+    engine::Solution solution = denseSolution();
+    const engine::Plan& plan = solution.plan;
 
     SceneView view(std::int16_t height) const {
+        const engine::St& space = *solution.space;
         return {SceneMapping(engine::Pt(space.x1, height, space.z1), kScale), {}, std::nullopt};
     }
 };

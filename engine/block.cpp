@@ -48,7 +48,7 @@ void setLayersToward(Bt& block, FaceCode face, std::int16_t start, std::uint16_t
     if (!isFaceCode(face)) return;
     const Axis& axis = axisOfFace(face);
     const std::int64_t thickness =
-        std::int64_t{layers} * (block.task->orient[block.orientation].*axis.extent);
+        std::int64_t{layers} * (cartonExtent(block).*axis.extent);
     block.counts.*axis.count = layers;
     if (isHighFace(face)) {
         block.region.*axis.low = start;

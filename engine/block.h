@@ -1,6 +1,8 @@
 // A block: a grid of identical cartons in one orientation that fills its region exactly.
 #pragma once
 
+#include <cassert>
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/task.h"
@@ -33,6 +35,12 @@ public:
     T* task;     // not owned
     int orientation;  // index into task->orient
 };
+
+// One carton of the block as its orientation turns it: its extent along x, y and z.
+inline Pt cartonExtent(const Bt& block) {
+    assert(block.orientation >= 0 && static_cast<std::size_t>(block.orientation) < block.task->orient.size());
+    return block.task->orient[static_cast<std::size_t>(block.orientation)];
+}
 
 // The carton count as the unsigned 16-bit value in which counts are compared and added.
 inline std::uint16_t cartonsIn(const Bt& block) { return static_cast<std::uint16_t>(block.count()); }

@@ -1,6 +1,7 @@
 #include "window/block_marks.h"
 
 #include <algorithm>
+#include <cassert>
 #include <charconv>
 #include <optional>
 #include <utility>
@@ -45,6 +46,11 @@ constexpr MarkedAxes kMarkedAxes[6] = {
     {kAxisZ, kAxisX, kAxisY}, {kAxisX, kAxisZ, kAxisY}, {kAxisY, kAxisX, kAxisZ},
     {kAxisY, kAxisZ, kAxisX}, {kAxisX, kAxisY, kAxisZ}, {kAxisZ, kAxisY, kAxisX},
 };
+
+const MarkedAxes& markedAxesOf(const engine::Bt& block) {
+    assert(block.orientation >= 0 && block.orientation < 6);
+    return kMarkedAxes[block.orientation];
+}
 
 std::optional<std::size_t> markMeshOf(const BlockFace& face, const MarkedAxes& marked) {
     const Axis& axis = engine::axisOfFace(face.code);
@@ -200,11 +206,11 @@ private:
 
 // One face's marks into the texts of its mesh; each vertex reads as formatVertex writes it.
 void markFace(const engine::Bt& block, const SceneMapping& mapping, const BlockFace& face, MeshTexts& texts) {
-    const engine::Pt e = block.task->orient[static_cast<std::size_t>(block.orientation)];
+    const engine::Pt e = engine::cartonExtent(block);
     const CellGrid grid = cellGrid(engine::axisOfFace(face.code), block.counts, e);
     reserveForCells(texts, face, grid);
     const std::array<engine::Pt, 3> triangle =
-        writtenTriangle(face, kMarkedAxes[block.orientation].up, e);
+        writtenTriangle(face, markedAxesOf(block).up, e);
     CoordinateTexts x(mapping, face.code, &SceneMapping::scenePointX, kAxisZ, block.region);
     CoordinateTexts y(mapping, face.code, &SceneMapping::scenePointY, kAxisY, block.region);
     CoordinateTexts z(mapping, face.code, &SceneMapping::scenePointZ, kAxisX, block.region);
@@ -239,7 +245,7 @@ BlockMarks makeBlockMarks(const engine::Bt& block, const SceneMapping& mapping, 
     }
     std::array<MeshTexts, kMarkMeshCount> texts;
     for (const BlockFace& face : kBlockFaces) {
-        if (const std::optional<std::size_t> mesh = markMeshOf(face, kMarkedAxes[block.orientation])) {
+        if (const std::optional<std::size_t> mesh = markMeshOf(face, markedAxesOf(block))) {
             markFace(block, mapping, face, texts[*mesh]);
         }
     }
@@ -256,5 +262,5 @@ BlockMarks makeBlockMarks(const engine::Bt& block, const SceneMapping& mapping, 
 
 MarksKey marksKeyOf(const engine::Bt& block) {
     return {block.region, block.counts, block.orientation,
-            block.task->orient[static_cast<std::size_t>(block.orientation)]};
+            engine::cartonExtent(block)};
 }

@@ -118,7 +118,6 @@ private:
     void keepSolution(engine::Solution solved, const engine::SolveInputs& inputs);
     void deleteTask();
     // Front before Down before Right: with no button checked the load starts from the right.
-    // The solve and the scene both ask, so the answer lives with the form's declaration.
     engine::LoadingSide loadingSide() const {
         if (rbnFRONT->isChecked()) return engine::LoadingSide::Front;
         return rbnDOWN->isChecked() ? engine::LoadingSide::Down : engine::LoadingSide::Right;

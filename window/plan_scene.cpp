@@ -122,7 +122,7 @@ BlockMarks PlanScene::drawBlock(const engine::Bt& block) {
 // One wire box per carton layer along each axis, spanning the whole block on the two other
 // axes: together they draw every carton boundary at the cost of nx + ny + nz objects.
 void PlanScene::addGridSlabs(const engine::Bt& block, TCube* cube) {
-    const engine::Pt carton = block.task->orient[static_cast<std::size_t>(block.orientation)];
+    const engine::Pt carton = engine::cartonExtent(block);
     for (const SceneAxis& axis : kSceneAxes) {
         const std::uint16_t layers = block.counts.*axis.plan.count;
         for (int j = 0; j < layers; ++j) {

@@ -47,9 +47,15 @@ inline void typeOver(QSpinBox* box, const QString& keys) {
     QTest::keyClicks(box, keys);
 }
 
+// Types `keys` over the whole text of the box and confirms them with Enter.
+inline void typeAndConfirm(QSpinBox* box, const QString& keys) {
+    typeOver(box, keys);
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
 // The three carton sides, typed one after the other as a user does.
 inline void typeCarton(TFrmCB3& w, int length, int width, int height) {
-    w.nbxCartonLength->setValue(length);
-    w.nbxCartonWidth->setValue(width);
-    w.nbxCartonHeight->setValue(height);
+    typeAndConfirm(w.nbxCartonLength, QString::number(length));
+    typeAndConfirm(w.nbxCartonWidth, QString::number(width));
+    typeAndConfirm(w.nbxCartonHeight, QString::number(height));
 }

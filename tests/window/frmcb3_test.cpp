@@ -196,23 +196,16 @@ TEST_F(MainWindowTest, NumberZeroIsRejectedAndReturnsToWholeContainerMode) {
     EXPECT_GT(Access::maxNumber(w), 0);
 }
 
-void typeInto(QAbstractSpinBox* box, const QString& text) {
-    box->setFocus();
-    box->selectAll();
-    QTest::keyClicks(box, text);
-    QTest::keyClick(box, Qt::Key_Return);
-}
-
 // A space that holds no carton writes 0 into the number box; the number is the plan's output in
 // whole-container mode and locks no later solve.
 TEST_F(MainWindowTest, SpaceThatHeldNoCartonLeavesLaterSolvesFree) {
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    typeInto(w.nbxContainerHeight, QStringLiteral("100"));
+    typeAndConfirm(w.nbxContainerHeight, QStringLiteral("100"));
     ASSERT_TRUE(Access::plan(w).empty());
     ASSERT_EQ(w.nbxCartonNumber->value(), 0);
 
-    typeInto(w.nbxContainerHeight, QStringLiteral("2388"));
+    typeAndConfirm(w.nbxContainerHeight, QStringLiteral("2388"));
     EXPECT_EQ(w.Label1->text(), QStringLiteral("Show"));
     engine_test::expectSamePlan(Access::plan(w), solved(engine_test::designInputs()).plan,
                                 engine_test::Tasks::EachOwn);
@@ -220,7 +213,7 @@ TEST_F(MainWindowTest, SpaceThatHeldNoCartonLeavesLaterSolvesFree) {
     EXPECT_FALSE(w.qB0->isHidden());
 
     // In count mode the number is an input again, and 0 is out of range.
-    typeInto(w.nbxCartonNumber, QStringLiteral("0"));
+    typeAndConfirm(w.nbxCartonNumber, QStringLiteral("0"));
     EXPECT_EQ(w.Label1->text(), formatLimitMessage(true, false));
 }
 
@@ -271,8 +264,7 @@ TEST_F(MainWindowTest, TypedSizesAreRoundedAndClampedIntoTheBoxThenSolved) {
         SCOPED_TRACE(c.name);
         w.nbxCartonNumber->setValue(100);
         ASSERT_FALSE(Access::wholeContainer(w));
-        typeOver(c.box, c.keys);
-        QTest::keyClick(c.box, Qt::Key_Return);
+        typeAndConfirm(c.box, c.keys);
         EXPECT_EQ(c.box->value(), c.value);
         EXPECT_EQ(c.box->text(), QString::number(c.value));
         // The change solved again, from the whole space.
@@ -282,8 +274,7 @@ TEST_F(MainWindowTest, TypedSizesAreRoundedAndClampedIntoTheBoxThenSolved) {
     }
 
     // 50 mm cartons would fill the space beyond the count limit: the solve refuses them.
-    typeOver(w.nbxCartonLength, QStringLiteral("20"));
-    QTest::keyClick(w.nbxCartonLength, Qt::Key_Return);
+    typeAndConfirm(w.nbxCartonLength, QStringLiteral("20"));
     EXPECT_EQ(w.nbxCartonLength->value(), 50);
     EXPECT_EQ(w.Label1->text(), formatLimitMessage(true, true));
 }

@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+#include "tests/engine/table_task.h"
 #include "tests/window/scene_fixture.h"
 
 namespace {
@@ -239,7 +240,7 @@ TEST_F(MarkerTest, EveryVertexReadsAsFormatVertexWritesIt) {
 
 // A 50 mm cube carton in a space 50 mm wide, 3200 mm high and 17100 mm long.
 TEST_F(MarkerTest, FaceOf21888CellsIsOneMeshWithUnbrokenIndices) {
-    engine::T cube_carton(50, 50, 50, false, 2600, 3200, 17100, false);
+    engine::T cube_carton = engine_test::tableTask(50, 50, 50, false);
     mapping = SceneMapping(engine::Pt(50, 3200, 17100), 0.01f);
     show({engine::Bt(engine::Nt(1, 64, 342), engine::St(0, 0, 0, 50, 3200, 17100), &cube_carton, 0)});
     const auto [green_high, white_high, green_low, white_low] = firstMarks();

@@ -17,10 +17,7 @@ namespace {
 using Change = std::function<void(TFrmCB3&)>;
 
 Change typeInto(TNumberBox* Ui::TFRMCB3::*box, int value) {
-    return [box, value](TFrmCB3& w) {
-        typeOver(w.*box, QString::number(value));
-        QTest::keyClick(w.*box, Qt::Key_Return);
-    };
+    return [box, value](TFrmCB3& w) { typeAndConfirm(w.*box, QString::number(value)); };
 }
 
 void showAndSettle(TFrmCB3& w) {
