@@ -15,13 +15,8 @@ namespace {
 constexpr float kScale = 0.01f;
 
 engine::Solution denseSolution() {
-    engine::SolveInputs inputs;
-    inputs.width = 59;
-    inputs.height = 3200;
-    inputs.length = 17100;
-    inputs.cartonLength = 50;
-    inputs.cartonWidth = 50;
-    inputs.cartonHeight = 30;
+    const engine::SolveInputs inputs{.width = 59, .height = 3200, .length = 17100,
+                                     .cartonLength = 50, .cartonWidth = 50, .cartonHeight = 30};
     return std::get<engine::Solution>(engine::solve(inputs));
 }
 
