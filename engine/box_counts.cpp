@@ -140,10 +140,20 @@ typename BoxCounts<kDimensions>::Row& BoxCounts<kDimensions>::levelTwoRow(std::s
         rows_.emplace_back();
         row_numbers_.insert(key, static_cast<std::int64_t>(number));
     }
-    Row& row = rows_[number];
-    const auto length = static_cast<std::size_t>(box[axis]) + 1;
-    if (row.size() < length) row.resize(length, -1);
-    return row;
+    return rows_[number];
+}
+
+template <std::size_t kDimensions>
+std::size_t BoxCounts<kDimensions>::rowSlot(std::size_t axis, std::int32_t length) {
+    std::vector<std::uint16_t>& slots = row_slots_[axis];
+    const auto at = static_cast<std::size_t>(length);
+    if (slots.size() <= at) slots.resize(at + 1, 0);
+    if (slots[at] == 0) {
+        const auto filled = static_cast<std::size_t>(filled_[at]);
+        if (slots[filled] == 0) slots[filled] = ++slots_used_[axis];
+        slots[at] = slots[filled];
+    }
+    return slots[at] - std::size_t{1};
 }
 
 // The count a level below of the part of box up to `length` along axis; level-2 parts come
@@ -155,7 +165,9 @@ std::int64_t BoxCounts<kDimensions>::partCount(int level, Row* row, std::size_t 
         part[axis] = static_cast<std::int16_t>(length);
         return count(level, part);
     }
-    std::int32_t& known = (*row)[static_cast<std::size_t>(length)];
+    const std::size_t slot = rowSlot(axis, length);
+    if (row->size() <= slot) row->resize(slots_used_[axis], -1);
+    std::int32_t& known = (*row)[slot];
     // Rows are looked up, not their entries: most entries serve only their row. The other
     // extents of the part are those of a box already cut down to filled lengths.
     if (known < 0) {

@@ -41,7 +41,7 @@ public:
 
 private:
     using Quotients = std::array<std::int32_t, kDimensions>;  // a length divided by each side
-    using Row = std::vector<std::int32_t>;              // -1 where not yet counted
+    using Row = std::vector<std::int32_t>;  // per slot of the axis; -1 where not yet counted
     struct Cut {
         std::size_t axis = 0;
         std::int32_t length = 32768;  // beyond every box until a cut is found
@@ -60,6 +60,8 @@ private:
                            std::int32_t length);
     // The level-2 counts of the boxes that differ from box only along axis.
     Row& levelTwoRow(std::size_t axis, const Extents& box);
+    // The slot in the rows along axis of the longest filled length not above `length`.
+    std::size_t rowSlot(std::size_t axis, std::int32_t length);
 
     Extents sides_;
     std::vector<std::int16_t> filled_;  // per length, extended on demand
@@ -68,6 +70,10 @@ private:
     CountCache counts_;
     CountCache row_numbers_;
     std::vector<Row> rows_;
+    // Per axis and length, 1 + the row slot of its filled length; 0 until the length is met.
+    // Rows are indexed by slot: a row meets a few hundred of the thousands of lengths.
+    std::array<std::vector<std::uint16_t>, kDimensions> row_slots_;
+    std::array<std::uint16_t, kDimensions> slots_used_{};
     std::array<Cut, 2> last_reaching_;  // per cut level (3 and 4)
 };
 
