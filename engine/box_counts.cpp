@@ -86,6 +86,10 @@ std::int64_t BoxCounts<kDimensions>::count(int level, Extents box) {
     if (level == 1) return grid(box);
     if (level < 2 || level > 4) return 0;
     box = filled(box);
+    if (level == 2) {
+        for (std::int16_t& extent : box)
+            extent = pairFilled(extent);
+    }
     const std::uint64_t key = CountCache::key(level, box[0], box[1], box[kDimensions - 1]);
     if (const auto known = counts_.find(key)) return *known;
     const std::int64_t count =
@@ -116,6 +120,20 @@ typename BoxCounts<kDimensions>::Extents BoxCounts<kDimensions>::filled(Extents 
                 return v >= s && static_cast<std::size_t>(filled_[v - s]) == v - s;
             });
         filled_.push_back(fills ? static_cast<std::int16_t>(v) : filled_.back());
+        std::uint8_t pairs = 0;
+        std::size_t pair = 0;
+        for (std::size_t i = 0; i < kDimensions; ++i) {
+            for (std::size_t j = i + 1; j < kDimensions; ++j, ++pair) {
+                const auto fills_after = [&](std::int16_t side) {
+                    const auto s = static_cast<std::size_t>(side);
+                    return v >= s && (pair_sums_[v - s] >> pair & 1) != 0;
+                };
+                if (v == 0 || fills_after(sides_[i]) || fills_after(sides_[j]))
+                    pairs = static_cast<std::uint8_t>(pairs | 1 << pair);
+            }
+        }
+        pair_sums_.push_back(pairs);
+        pair_filled_.push_back(pairs != 0 ? static_cast<std::int16_t>(v) : pair_filled_.back());
         Quotients q;
         for (std::size_t i = 0; i < kDimensions; ++i)
             q[i] = static_cast<std::int32_t>(v) / sides_[i];
@@ -130,6 +148,8 @@ template <std::size_t kDimensions>
 typename BoxCounts<kDimensions>::Row& BoxCounts<kDimensions>::levelTwoRow(std::size_t axis,
                                                               const Extents& box) {
     Extents others = box;
+    for (std::int16_t& extent : others)
+        extent = pairFilled(extent);
     others[axis] = 0;
     const std::uint64_t key =
         CountCache::key(static_cast<int>(axis) + 1, others[0], others[1], others[kDimensions - 1]);
@@ -149,7 +169,7 @@ std::size_t BoxCounts<kDimensions>::rowSlot(std::size_t axis, std::int32_t lengt
     const auto at = static_cast<std::size_t>(length);
     if (slots.size() <= at) slots.resize(at + 1, 0);
     if (slots[at] == 0) {
-        const auto filled = static_cast<std::size_t>(filled_[at]);
+        const auto filled = static_cast<std::size_t>(pairFilled(length));
         if (slots[filled] == 0) slots[filled] = ++slots_used_[axis];
         slots[at] = slots[filled];
     }
@@ -171,7 +191,7 @@ std::int64_t BoxCounts<kDimensions>::partCount(int level, Row* row, std::size_t 
     // Rows are looked up, not their entries: most entries serve only their row. The other
     // extents of the part are those of a box already cut down to filled lengths.
     if (known < 0) {
-        part[axis] = filled_[static_cast<std::size_t>(length)];
+        part[axis] = pairFilled(length);
         known = static_cast<std::int32_t>(twoBlock(part));
     }
     return known;

@@ -3,7 +3,9 @@
 // values are those of the count loops exactly; these things make them fast:
 // - A count depends on each extent only through the longest length not above it that whole
 //   carton sides fill, since every arrangement is a sum of sides along each axis. Extents are
-//   cut down to that length first, so boxes that differ only in waste share one count.
+//   cut down to that length first, so boxes that differ only in waste share one count. A
+//   two-block count sums at most two different sides along any axis, so it depends only on
+//   the longest length that one or two of the sides fill: a coarser cut, shared more often.
 // - Every box counted at levels 2 to 4 is remembered: the cut counts meet the same parts
 //   again and again, and so do the plan builders and the shortest-extent queries of a task.
 // - The one-cut count reads the level-2 counts of its parts from rows along each axis, kept
@@ -49,6 +51,10 @@ private:
 
     // Each extent cut down to the longest length not above it that whole sides fill.
     Extents filled(Extents box);
+    // The same for sums of one or two of the sides; needs the box filled first.
+    std::int16_t pairFilled(std::int32_t length) const {
+        return pair_filled_[static_cast<std::size_t>(length)];
+    }
     std::int64_t grid(const Extents& box) const;
     std::int64_t volumeBound(const Extents& box) const;
     std::int64_t twoBlock(const Extents& box);
@@ -60,17 +66,19 @@ private:
                            std::int32_t length);
     // The level-2 counts of the boxes that differ from box only along axis.
     Row& levelTwoRow(std::size_t axis, const Extents& box);
-    // The slot in the rows along axis of the longest filled length not above `length`.
+    // The slot in the rows along axis of the longest pair-filled length not above `length`.
     std::size_t rowSlot(std::size_t axis, std::int32_t length);
 
     Extents sides_;
     std::vector<std::int16_t> filled_;  // per length, extended on demand
+    std::vector<std::uint8_t> pair_sums_;  // per length, a bit per pair of sides that fills it
+    std::vector<std::int16_t> pair_filled_;  // per length, extended with filled_
     std::vector<Quotients> quotients_;  // per length, extended with filled_
     LayerHulls<kDimensions == 2 ? 1 : 3> hulls_;
     CountCache counts_;
     CountCache row_numbers_;
     std::vector<Row> rows_;
-    // Per axis and length, 1 + the row slot of its filled length; 0 until the length is met.
+    // Per axis and length, 1 + the row slot of its pair-filled length; 0 until it is met.
     // Rows are indexed by slot: a row meets a few hundred of the thousands of lengths.
     std::array<std::vector<std::uint16_t>, kDimensions> row_slots_;
     std::array<std::uint16_t, kDimensions> slots_used_{};

@@ -150,6 +150,34 @@ TEST(CountReference, FloorAndSpaceCountsEqualThePlainLoops) {
     }
 }
 
+// A task remembers every count of its solve and shares the two-block counts of boxes whose
+// extents differ only in lengths that no sum of one or two sides reaches; boxes a few
+// millimetres apart, counted in turn by one task, meet each other's counts.
+TEST(CountReference, CountsRememberedByOneTaskEqualThePlainLoops) {
+    std::mt19937 rng(2024);
+    for (int carton = 0; carton < 12; ++carton) {
+        const Short a = static_cast<Short>(draw(rng, 50, 300)),
+                    b = static_cast<Short>(draw(rng, 50, 300)),
+                    c = static_cast<Short>(draw(rng, 30, 300));
+        const bool upright = carton % 3 == 0;
+        const engine::T task(a, b, c, upright, 2600, 3200, 17100, false);
+        const int x = draw(rng, 100, 900), y = draw(rng, 100, 900), z = draw(rng, 100, 1600);
+        for (int i = 0; i < 12; ++i) {
+            const Short bx = static_cast<Short>(x + draw(rng, 0, 40)),
+                        by = static_cast<Short>(y + draw(rng, 0, 40)),
+                        bz = static_cast<Short>(z + draw(rng, 0, 40));
+            for (int level = 2; level <= 4; ++level) {
+                SCOPED_TRACE(::testing::Message()
+                             << "level " << level << ", " << bx << " x " << by << " x " << bz
+                             << ", carton " << a << " x " << b << " x " << c
+                             << (upright ? ", upright" : ""));
+                EXPECT_EQ(task.countAt(level, bx, by, bz),
+                          plain::atLevel(level, bx, by, bz, a, b, c, upright));
+            }
+        }
+    }
+}
+
 // The shortest-extent queries search the reachable lengths by bisection, which is sound only
 // because a count never decreases as its box grows; the plain loops show it.
 TEST(CountReference, CountsNeverDecreaseAsTheBoxGrows) {
