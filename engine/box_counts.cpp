@@ -74,6 +74,11 @@ std::int64_t BoxCounts<3>::twoBlock(const Extents& box) {
     if (grid == 0) return 0;
     // Each layering is tried against the best so far, which lets most of them be passed over.
     const auto along = [&](std::int16_t X, const Quotients& q, const Face& f, std::int64_t best) {
+        // No layering holds more than the extent times the densest layer per millimetre.
+        if (X * f.ef <= best * sides_[0] && X * f.df <= best * sides_[1] &&
+            X * f.de <= best * sides_[2]) {
+            return best;
+        }
         best = hulls_.best(X, q[2], 0, f.ef, f.de, best);
         best = hulls_.best(X, q[2], 1, f.df, f.de, best);
         return hulls_.best(X, q[1], 2, f.ef, f.df, best);
@@ -83,6 +88,11 @@ std::int64_t BoxCounts<3>::twoBlock(const Extents& box) {
 
 template <std::size_t kDimensions>
 std::int64_t BoxCounts<kDimensions>::count(int level, Extents box) {
+    return count(level, box, kNoAxis);
+}
+
+template <std::size_t kDimensions>
+std::int64_t BoxCounts<kDimensions>::count(int level, Extents box, std::size_t family) {
     if (level == 1) return grid(box);
     if (level < 2 || level > 4) return 0;
     box = filled(box);
@@ -93,7 +103,8 @@ std::int64_t BoxCounts<kDimensions>::count(int level, Extents box) {
     const std::uint64_t key = CountCache::key(level, box[0], box[1], box[kDimensions - 1]);
     if (const auto known = counts_.find(key)) return *known;
     const std::int64_t count =
-        level == 2 ? twoBlock(box) : bestCut(level, box, std::numeric_limits<std::int64_t>::max());
+        level == 2 ? twoBlock(box)
+                   : bestCut(level, box, std::numeric_limits<std::int64_t>::max(), family);
     counts_.insert(key, count);
     return count;
 }
@@ -104,7 +115,7 @@ bool BoxCounts<kDimensions>::holds(int level, Extents box, std::int64_t number) 
     box = filled(box);
     const std::uint64_t key = CountCache::key(level, box[0], box[1], box[kDimensions - 1]);
     if (const auto known = counts_.find(key)) return *known >= number;
-    const std::int64_t best = bestCut(level, box, number);
+    const std::int64_t best = bestCut(level, box, number, kNoAxis);
     // Short of the number, the search has run through every cut: the count is exact.
     if (best < number) counts_.insert(key, best);
     return best >= number;
@@ -145,27 +156,44 @@ typename BoxCounts<kDimensions>::Extents BoxCounts<kDimensions>::filled(Extents 
 }
 
 template <std::size_t kDimensions>
-typename BoxCounts<kDimensions>::Row& BoxCounts<kDimensions>::levelTwoRow(std::size_t axis,
-                                                              const Extents& box) {
-    Extents others = box;
-    for (std::int16_t& extent : others)
+typename BoxCounts<kDimensions>::Line BoxCounts<kDimensions>::levelTwoLine(std::size_t axis,
+                                                                       const Extents& box,
+                                                                       std::size_t family) {
+    const std::size_t other = family != kNoAxis && family != axis ? family : (axis == 0 ? 1 : 0);
+    const std::size_t first = std::min(axis, other);
+    const std::size_t second = std::max(axis, other);
+    Extents fixed = box;
+    for (std::int16_t& extent : fixed)
         extent = pairFilled(extent);
-    others[axis] = 0;
-    const std::uint64_t key =
-        CountCache::key(static_cast<int>(axis) + 1, others[0], others[1], others[kDimensions - 1]);
-    std::size_t number = rows_.size();
-    if (const auto known = row_numbers_.find(key)) {
+    fixed[first] = 0;
+    fixed[second] = 0;
+    const std::uint64_t key = CountCache::key(static_cast<int>(first + second), fixed[0], fixed[1],
+                                              fixed[kDimensions - 1]);
+    std::size_t number = planes_.size();
+    if (const auto known = plane_numbers_.find(key)) {
         number = static_cast<std::size_t>(*known);
     } else {
-        rows_.emplace_back();
-        row_numbers_.insert(key, static_cast<std::int64_t>(number));
+        planes_.push_back({first, second, {}});
+        plane_numbers_.insert(key, static_cast<std::int64_t>(number));
     }
-    return rows_[number];
+    return {number, axis, slotOf(other, box[other])};
 }
 
 template <std::size_t kDimensions>
-std::size_t BoxCounts<kDimensions>::rowSlot(std::size_t axis, std::int32_t length) {
-    std::vector<std::uint16_t>& slots = row_slots_[axis];
+std::int32_t& BoxCounts<kDimensions>::levelTwoEntry(const Line& line, std::size_t slot) {
+    Plane& plane = planes_[line.plane];
+    const bool along_lines = line.axis == plane.second;
+    const std::size_t i = along_lines ? line.fixed_slot : slot;
+    const std::size_t j = along_lines ? slot : line.fixed_slot;
+    if (plane.lines.size() <= i) plane.lines.resize(slots_used_[plane.first]);
+    std::vector<std::int32_t>& entries = plane.lines[i];
+    if (entries.size() <= j) entries.resize(slots_used_[plane.second], -1);
+    return entries[j];
+}
+
+template <std::size_t kDimensions>
+std::size_t BoxCounts<kDimensions>::slotOf(std::size_t axis, std::int32_t length) {
+    std::vector<std::uint16_t>& slots = slots_[axis];
     const auto at = static_cast<std::size_t>(length);
     if (slots.size() <= at) slots.resize(at + 1, 0);
     if (slots[at] == 0) {
@@ -177,18 +205,16 @@ std::size_t BoxCounts<kDimensions>::rowSlot(std::size_t axis, std::int32_t lengt
 }
 
 // The count a level below of the part of box up to `length` along axis; level-2 parts come
-// from the row of the box along that axis.
+// from the plane line of the box along that axis.
 template <std::size_t kDimensions>
-std::int64_t BoxCounts<kDimensions>::partCount(int level, Row* row, std::size_t axis, Extents part,
-                                         std::int32_t length) {
-    if (row == nullptr) {
+std::int64_t BoxCounts<kDimensions>::partCount(int level, const Line* line, std::size_t axis,
+                                               Extents part, std::int32_t length) {
+    if (line == nullptr) {
         part[axis] = static_cast<std::int16_t>(length);
-        return count(level, part);
+        return count(level, part, axis);
     }
-    const std::size_t slot = rowSlot(axis, length);
-    if (row->size() <= slot) row->resize(slots_used_[axis], -1);
-    std::int32_t& known = (*row)[slot];
-    // Rows are looked up, not their entries: most entries serve only their row. The other
+    std::int32_t& known = levelTwoEntry(*line, slotOf(axis, length));
+    // Planes are looked up, not their entries: most entries serve only their plane. The other
     // extents of the part are those of a box already cut down to filled lengths.
     if (known < 0) {
         part[axis] = pairFilled(length);
@@ -199,7 +225,8 @@ std::int64_t BoxCounts<kDimensions>::partCount(int level, Row* row, std::size_t 
 
 // The better of `best` and the cut at `length` across axis, each part valued a level lower.
 template <std::size_t kDimensions>
-std::int64_t BoxCounts<kDimensions>::withCut(int level, Row* row, std::size_t axis, const Extents& box,
+std::int64_t BoxCounts<kDimensions>::withCut(int level, const Line* line, std::size_t axis,
+                                             const Extents& box,
                                        std::int64_t bound, std::int32_t length, std::int64_t best) {
     // Neither part holds more than its volume bound, and the two bounds add up to the box's
     // bound or one less; only then can they rule the cut out.
@@ -210,8 +237,8 @@ std::int64_t BoxCounts<kDimensions>::withCut(int level, Row* row, std::size_t ax
         rest[axis] = static_cast<std::int16_t>(box[axis] - length);
         if (volumeBound(part) + volumeBound(rest) <= best) return best;
     }
-    return std::max(best, partCount(level - 1, row, axis, box, length) +
-                              partCount(level - 1, row, axis, box, box[axis] - length));
+    return std::max(best, partCount(level - 1, line, axis, box, length) +
+                              partCount(level - 1, line, axis, box, box[axis] - length));
 }
 
 // Every cut across every axis at every multiple of every side, each part valued a level
@@ -219,26 +246,30 @@ std::int64_t BoxCounts<kDimensions>::withCut(int level, Row* row, std::size_t ax
 // is enough, the cut that last reached one is tried first: in a run of searches on boxes
 // that differ a little, it mostly reaches again.
 template <std::size_t kDimensions>
-std::int64_t BoxCounts<kDimensions>::bestCut(int level, const Extents& box, std::int64_t enough) {
+std::int64_t BoxCounts<kDimensions>::bestCut(int level, const Extents& box, std::int64_t enough,
+                                             std::size_t family) {
     std::int64_t best = grid(box);
     if (best == 0) return 0;
     const std::int64_t bound = volumeBound(box);
-    const auto rowFor = [&](std::size_t axis) {
-        return level == 3 ? &levelTwoRow(axis, box) : nullptr;
+    Line line{};
+    const auto lineFor = [&](std::size_t axis) -> const Line* {
+        if (level != 3) return nullptr;
+        line = levelTwoLine(axis, box, family);
+        return &line;
     };
     Cut& reaching = last_reaching_[static_cast<std::size_t>(level - 3)];
     if (enough != std::numeric_limits<std::int64_t>::max() &&
         reaching.length <= box[reaching.axis]) {
-        best = withCut(level, rowFor(reaching.axis), reaching.axis, box, bound, reaching.length,
+        best = withCut(level, lineFor(reaching.axis), reaching.axis, box, bound, reaching.length,
                        best);
     }
     for (std::size_t axis = 0; axis < kDimensions; ++axis) {
-        Row* row = rowFor(axis);
+        const Line* axis_line = lineFor(axis);
         for (const std::int16_t step : sides_) {
             // 32-bit positions: stepping past an extent near 32767 ends the loop.
             for (std::int32_t l = step; l <= box[axis]; l += step) {
                 if (best >= bound || best >= enough) return best;
-                best = withCut(level, row, axis, box, bound, l, best);
+                best = withCut(level, axis_line, axis, box, bound, l, best);
                 if (best >= enough) reaching = {axis, l};
             }
         }

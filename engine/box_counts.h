@@ -8,8 +8,10 @@
 //   the longest length that one or two of the sides fill: a coarser cut, shared more often.
 // - Every box counted at levels 2 to 4 is remembered: the cut counts meet the same parts
 //   again and again, and so do the plan builders and the shortest-extent queries of a task.
-// - The one-cut count reads the level-2 counts of its parts from rows along each axis, kept
-//   per pair of the two other extents, instead of looking up every part.
+// - The one-cut count reads the level-2 counts of its parts from tables instead of looking up
+//   every part: per two axes and the extents along the others, a table over the lengths
+//   along both. A count cut from a larger box takes the table that spans the axis of that
+//   cut, so the same part met by its neighbours along that axis is counted once.
 // - The two-block count reads its best layering from a few hull points per extent, and its
 //   quotients from a table.
 // The maxima are the same whatever order the cuts are tried in, a cut whose parts cannot beat
@@ -43,12 +45,27 @@ public:
 
 private:
     using Quotients = std::array<std::int32_t, kDimensions>;  // a length divided by each side
-    using Row = std::vector<std::int32_t>;  // per slot of the axis; -1 where not yet counted
+    // The level-2 counts of the boxes that share their extents outside two axes:
+    // lines[slot along first][slot along second], -1 where not yet counted.
+    struct Plane {
+        std::size_t first;
+        std::size_t second;  // first < second
+        std::vector<std::vector<std::int32_t>> lines;
+    };
+    // The boxes of a plane that differ from one box only along axis.
+    struct Line {
+        std::size_t plane;
+        std::size_t axis;
+        std::size_t fixed_slot;  // the box's slot along the plane's other axis
+    };
+    static constexpr std::size_t kNoAxis = kDimensions;
     struct Cut {
         std::size_t axis = 0;
         std::int32_t length = 32768;  // beyond every box until a cut is found
     };
 
+    // family: the axis of the cut in the count a level above, or kNoAxis.
+    std::int64_t count(int level, Extents box, std::size_t family);
     // Each extent cut down to the longest length not above it that whole sides fill.
     Extents filled(Extents box);
     // The same for sums of one or two of the sides; needs the box filled first.
@@ -59,15 +76,17 @@ private:
     std::int64_t volumeBound(const Extents& box) const;
     std::int64_t twoBlock(const Extents& box);
     // The best cut, or the first found that reaches `enough`.
-    std::int64_t bestCut(int level, const Extents& box, std::int64_t enough);
-    std::int64_t withCut(int level, Row* row, std::size_t axis, const Extents& box,
+    std::int64_t bestCut(int level, const Extents& box, std::int64_t enough, std::size_t family);
+    std::int64_t withCut(int level, const Line* line, std::size_t axis, const Extents& box,
                          std::int64_t bound, std::int32_t length, std::int64_t best);
-    std::int64_t partCount(int level, Row* row, std::size_t axis, Extents part,
+    std::int64_t partCount(int level, const Line* line, std::size_t axis, Extents part,
                            std::int32_t length);
-    // The level-2 counts of the boxes that differ from box only along axis.
-    Row& levelTwoRow(std::size_t axis, const Extents& box);
-    // The slot in the rows along axis of the longest pair-filled length not above `length`.
-    std::size_t rowSlot(std::size_t axis, std::int32_t length);
+    // The level-2 counts of the boxes that differ from box only along axis, in the plane that
+    // also spans the family axis (or another one).
+    Line levelTwoLine(std::size_t axis, const Extents& box, std::size_t family);
+    std::int32_t& levelTwoEntry(const Line& line, std::size_t slot);
+    // The slot in the planes along axis of the longest pair-filled length not above `length`.
+    std::size_t slotOf(std::size_t axis, std::int32_t length);
 
     Extents sides_;
     std::vector<std::int16_t> filled_;  // per length, extended on demand
@@ -76,11 +95,11 @@ private:
     std::vector<Quotients> quotients_;  // per length, extended with filled_
     LayerHulls<kDimensions == 2 ? 1 : 3> hulls_;
     CountCache counts_;
-    CountCache row_numbers_;
-    std::vector<Row> rows_;
-    // Per axis and length, 1 + the row slot of its pair-filled length; 0 until it is met.
-    // Rows are indexed by slot: a row meets a few hundred of the thousands of lengths.
-    std::array<std::vector<std::uint16_t>, kDimensions> row_slots_;
+    CountCache plane_numbers_;
+    std::vector<Plane> planes_;
+    // Per axis and length, 1 + the slot of its pair-filled length; 0 until it is met. Planes
+    // are indexed by slot: a plane meets a few hundred of the thousands of lengths.
+    std::array<std::vector<std::uint16_t>, kDimensions> slots_;
     std::array<std::uint16_t, kDimensions> slots_used_{};
     std::array<Cut, 2> last_reaching_;  // per cut level (3 and 4)
 };
