@@ -123,7 +123,15 @@ bool BoxCounts<kDimensions>::holds(int level, Extents box, std::int64_t number) 
 
 template <std::size_t kDimensions>
 typename BoxCounts<kDimensions>::Extents BoxCounts<kDimensions>::filled(Extents box) {
-    const auto longest = static_cast<std::size_t>(*std::max_element(box.begin(), box.end()));
+    extendTables(static_cast<std::size_t>(*std::max_element(box.begin(), box.end())));
+    for (std::int16_t& extent : box)
+        extent = filled_[static_cast<std::size_t>(extent)];
+    return box;
+}
+
+template <std::size_t kDimensions>
+void BoxCounts<kDimensions>::extendTables(std::size_t longest) {
+    if (filled_.size() > longest) return;
     for (std::size_t v = filled_.size(); v <= longest; ++v) {
         const bool fills =
             v == 0 || std::any_of(sides_.begin(), sides_.end(), [&](std::int16_t side) {
@@ -150,9 +158,8 @@ typename BoxCounts<kDimensions>::Extents BoxCounts<kDimensions>::filled(Extents 
             q[i] = static_cast<std::int32_t>(v) / sides_[i];
         quotients_.push_back(q);
     }
-    for (std::int16_t& extent : box)
-        extent = filled_[static_cast<std::size_t>(extent)];
-    return box;
+    for (std::vector<std::uint16_t>& slots : slots_)
+        slots.resize(longest + 1, 0);
 }
 
 template <std::size_t kDimensions>
@@ -173,29 +180,34 @@ typename BoxCounts<kDimensions>::Line BoxCounts<kDimensions>::levelTwoLine(std::
     if (const auto known = plane_numbers_.find(key)) {
         number = static_cast<std::size_t>(*known);
     } else {
-        planes_.push_back({first, second, {}});
+        planes_.emplace_back();
         plane_numbers_.insert(key, static_cast<std::int64_t>(number));
     }
-    return {number, axis, slotOf(other, box[other])};
+    Plane& plane = planes_[number];
+    const std::size_t fixed_slot = slotOf(other, box[other]);
+    const bool along = axis == second;
+    if (along && plane.size() <= fixed_slot) plane.resize(slots_used_[other]);
+    return {&plane, axis, other, fixed_slot, along};
 }
 
 template <std::size_t kDimensions>
-std::int32_t& BoxCounts<kDimensions>::levelTwoEntry(const Line& line, std::size_t slot) {
-    Plane& plane = planes_[line.plane];
-    const bool along_lines = line.axis == plane.second;
-    const std::size_t i = along_lines ? line.fixed_slot : slot;
-    const std::size_t j = along_lines ? slot : line.fixed_slot;
-    if (plane.lines.size() <= i) plane.lines.resize(slots_used_[plane.first]);
-    std::vector<std::int32_t>& entries = plane.lines[i];
-    if (entries.size() <= j) entries.resize(slots_used_[plane.second], -1);
-    return entries[j];
+inline std::int32_t& BoxCounts<kDimensions>::levelTwoEntry(const Line& line, std::size_t slot) {
+    Plane& plane = *line.plane;
+    if (line.along) {
+        std::vector<std::int32_t>& entries = plane[line.fixed_slot];
+        if (entries.size() <= slot) entries.resize(slots_used_[line.axis], -1);
+        return entries[slot];
+    }
+    if (plane.size() <= slot) plane.resize(slots_used_[line.axis]);
+    std::vector<std::int32_t>& entries = plane[slot];
+    if (entries.size() <= line.fixed_slot) entries.resize(slots_used_[line.other], -1);
+    return entries[line.fixed_slot];
 }
 
 template <std::size_t kDimensions>
-std::size_t BoxCounts<kDimensions>::slotOf(std::size_t axis, std::int32_t length) {
+inline std::size_t BoxCounts<kDimensions>::slotOf(std::size_t axis, std::int32_t length) {
     std::vector<std::uint16_t>& slots = slots_[axis];
     const auto at = static_cast<std::size_t>(length);
-    if (slots.size() <= at) slots.resize(at + 1, 0);
     if (slots[at] == 0) {
         const auto filled = static_cast<std::size_t>(pairFilled(length));
         if (slots[filled] == 0) slots[filled] = ++slots_used_[axis];

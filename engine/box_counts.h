@@ -22,6 +22,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <vector>
 
 #include "engine/count_cache.h"
@@ -46,17 +47,15 @@ public:
 private:
     using Quotients = std::array<std::int32_t, kDimensions>;  // a length divided by each side
     // The level-2 counts of the boxes that share their extents outside two axes:
-    // lines[slot along first][slot along second], -1 where not yet counted.
-    struct Plane {
-        std::size_t first;
-        std::size_t second;  // first < second
-        std::vector<std::vector<std::int32_t>> lines;
-    };
+    // plane[slot along the lower axis][slot along the higher], -1 where not yet counted.
+    using Plane = std::vector<std::vector<std::int32_t>>;
     // The boxes of a plane that differ from one box only along axis.
     struct Line {
-        std::size_t plane;
+        Plane* plane;
         std::size_t axis;
-        std::size_t fixed_slot;  // the box's slot along the plane's other axis
+        std::size_t other;       // the plane's other axis
+        std::size_t fixed_slot;  // the box's slot along other
+        bool along;              // axis is the higher one: the entries lie in one vector
     };
     static constexpr std::size_t kNoAxis = kDimensions;
     struct Cut {
@@ -68,6 +67,8 @@ private:
     std::int64_t count(int level, Extents box, std::size_t family);
     // Each extent cut down to the longest length not above it that whole sides fill.
     Extents filled(Extents box);
+    // The per-length tables up to `longest`.
+    void extendTables(std::size_t longest);
     // The same for sums of one or two of the sides; needs the box filled first.
     std::int16_t pairFilled(std::int32_t length) const {
         return pair_filled_[static_cast<std::size_t>(length)];
@@ -96,7 +97,7 @@ private:
     LayerHulls<kDimensions == 2 ? 1 : 3> hulls_;
     CountCache counts_;
     CountCache plane_numbers_;
-    std::vector<Plane> planes_;
+    std::deque<Plane> planes_;  // a line keeps its plane while others are added
     // Per axis and length, 1 + the slot of its pair-filled length; 0 until it is met. Planes
     // are indexed by slot: a plane meets a few hundred of the thousands of lengths.
     std::array<std::vector<std::uint16_t>, kDimensions> slots_;
