@@ -216,41 +216,39 @@ inline std::size_t BoxCounts<kDimensions>::slotOf(std::size_t axis, std::int32_t
     return slots[at] - std::size_t{1};
 }
 
-// The count a level below of the part of box up to `length` along axis; level-2 parts come
-// from the plane line of the box along that axis.
 template <std::size_t kDimensions>
-std::int64_t BoxCounts<kDimensions>::partCount(int level, const Line* line, std::size_t axis,
-                                               Extents part, std::int32_t length) {
-    if (line == nullptr) {
-        part[axis] = static_cast<std::int16_t>(length);
-        return count(level, part, axis);
-    }
-    std::int32_t& known = levelTwoEntry(*line, slotOf(axis, length));
+inline std::int64_t BoxCounts<kDimensions>::levelTwoPart(const Line& line, const Extents& box,
+                                                         std::int32_t length) {
+    std::int32_t& known = levelTwoEntry(line, slotOf(line.axis, length));
     // Planes are looked up, not their entries: most entries serve only their plane. The other
     // extents of the part are those of a box already cut down to filled lengths.
     if (known < 0) {
-        part[axis] = pairFilled(length);
+        Extents part = box;
+        part[line.axis] = pairFilled(length);
         known = static_cast<std::int32_t>(twoBlock(part));
     }
     return known;
 }
 
-// The better of `best` and the cut at `length` across axis, each part valued a level lower.
+// Level 3 reads its parts from the planes, level 4 counts them at level 3; a part of a cut
+// across an axis is counted with that axis as its family.
 template <std::size_t kDimensions>
-std::int64_t BoxCounts<kDimensions>::withCut(int level, const Line* line, std::size_t axis,
-                                             const Extents& box,
-                                       std::int64_t bound, std::int32_t length, std::int64_t best) {
-    // Neither part holds more than its volume bound, and the two bounds add up to the box's
-    // bound or one less; only then can they rule the cut out.
-    if (best + 1 >= bound) {
-        Extents part = box;
-        Extents rest = box;
-        part[axis] = static_cast<std::int16_t>(length);
-        rest[axis] = static_cast<std::int16_t>(box[axis] - length);
-        if (volumeBound(part) + volumeBound(rest) <= best) return best;
+std::int64_t BoxCounts<kDimensions>::bestCut(int level, const Extents& box, std::int64_t enough,
+                                             std::size_t family) {
+    Cut& reaching = last_reaching_[static_cast<std::size_t>(level - 3)];
+    if (level == 4) {
+        return bestCutOf(box, enough, reaching, [&](std::size_t axis, std::int32_t length) {
+            Extents part = box;
+            part[axis] = static_cast<std::int16_t>(length);
+            return count(3, part, axis);
+        });
     }
-    return std::max(best, partCount(level - 1, line, axis, box, length) +
-                              partCount(level - 1, line, axis, box, box[axis] - length));
+    std::array<Line, kDimensions> lines;
+    for (std::size_t axis = 0; axis < kDimensions; ++axis)
+        lines[axis] = levelTwoLine(axis, box, family);
+    return bestCutOf(box, enough, reaching, [&](std::size_t axis, std::int32_t length) {
+        return levelTwoPart(lines[axis], box, length);
+    });
 }
 
 // Every cut across every axis at every multiple of every side, each part valued a level
@@ -258,30 +256,35 @@ std::int64_t BoxCounts<kDimensions>::withCut(int level, const Line* line, std::s
 // is enough, the cut that last reached one is tried first: in a run of searches on boxes
 // that differ a little, it mostly reaches again.
 template <std::size_t kDimensions>
-std::int64_t BoxCounts<kDimensions>::bestCut(int level, const Extents& box, std::int64_t enough,
-                                             std::size_t family) {
+template <typename PartCount>
+std::int64_t BoxCounts<kDimensions>::bestCutOf(const Extents& box, std::int64_t enough,
+                                               Cut& reaching, const PartCount& partCount) {
     std::int64_t best = grid(box);
     if (best == 0) return 0;
     const std::int64_t bound = volumeBound(box);
-    Line line{};
-    const auto lineFor = [&](std::size_t axis) -> const Line* {
-        if (level != 3) return nullptr;
-        line = levelTwoLine(axis, box, family);
-        return &line;
+    // The better of best and the cut at `length` across axis.
+    const auto withCut = [&](std::size_t axis, std::int32_t length) {
+        // Neither part holds more than its volume bound, and the two bounds add up to the
+        // box's bound or one less; only then can they rule the cut out.
+        if (best + 1 >= bound) {
+            Extents part = box;
+            Extents rest = box;
+            part[axis] = static_cast<std::int16_t>(length);
+            rest[axis] = static_cast<std::int16_t>(box[axis] - length);
+            if (volumeBound(part) + volumeBound(rest) <= best) return;
+        }
+        best = std::max(best, partCount(axis, length) + partCount(axis, box[axis] - length));
     };
-    Cut& reaching = last_reaching_[static_cast<std::size_t>(level - 3)];
     if (enough != std::numeric_limits<std::int64_t>::max() &&
         reaching.length <= box[reaching.axis]) {
-        best = withCut(level, lineFor(reaching.axis), reaching.axis, box, bound, reaching.length,
-                       best);
+        withCut(reaching.axis, reaching.length);
     }
     for (std::size_t axis = 0; axis < kDimensions; ++axis) {
-        const Line* axis_line = lineFor(axis);
         for (const std::int16_t step : sides_) {
             // 32-bit positions: stepping past an extent near 32767 ends the loop.
             for (std::int32_t l = step; l <= box[axis]; l += step) {
                 if (best >= bound || best >= enough) return best;
-                best = withCut(level, axis_line, axis, box, bound, l, best);
+                withCut(axis, l);
                 if (best >= enough) reaching = {axis, l};
             }
         }

@@ -78,10 +78,13 @@ private:
     std::int64_t twoBlock(const Extents& box);
     // The best cut, or the first found that reaches `enough`.
     std::int64_t bestCut(int level, const Extents& box, std::int64_t enough, std::size_t family);
-    std::int64_t withCut(int level, const Line* line, std::size_t axis, const Extents& box,
-                         std::int64_t bound, std::int32_t length, std::int64_t best);
-    std::int64_t partCount(int level, const Line* line, std::size_t axis, Extents part,
-                           std::int32_t length);
+    // The same for any count of the parts: partCount(axis, length) values the part of box up
+    // to `length` along axis a level lower.
+    template <typename PartCount>
+    std::int64_t bestCutOf(const Extents& box, std::int64_t enough, Cut& reaching,
+                           const PartCount& partCount);
+    // The level-2 count of the part of box up to `length` along the line's axis.
+    std::int64_t levelTwoPart(const Line& line, const Extents& box, std::int32_t length);
     // The level-2 counts of the boxes that differ from box only along axis, in the plane that
     // also spans the family axis (or another one).
     Line levelTwoLine(std::size_t axis, const Extents& box, std::size_t family);
