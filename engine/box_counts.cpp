@@ -273,7 +273,14 @@ std::int64_t BoxCounts<kDimensions>::bestCutOf(const Extents& box, std::int64_t 
             rest[axis] = static_cast<std::int16_t>(box[axis] - length);
             if (volumeBound(part) + volumeBound(rest) <= best) return;
         }
-        best = std::max(best, partCount(axis, length) + partCount(axis, box[axis] - length));
+        // The thicker part first: the thinner one's volume bound is the tighter, and often
+        // shows that it cannot make up the difference to the best without being counted.
+        const std::int32_t thinner = std::min(length, box[axis] - length);
+        const std::int64_t thicker_count = partCount(axis, box[axis] - thinner);
+        Extents thin = box;
+        thin[axis] = static_cast<std::int16_t>(thinner);
+        if (thicker_count + volumeBound(thin) <= best) return;
+        best = std::max(best, thicker_count + partCount(axis, thinner));
     };
     if (enough != std::numeric_limits<std::int64_t>::max() &&
         reaching.length <= box[reaching.axis]) {

@@ -2,6 +2,18 @@
 
 namespace engine {
 
+template <std::size_t kLayerings>
+std::int64_t LayerHulls<kLayerings>::bestOnHull(std::int16_t X, std::size_t layering,
+                                                std::int64_t w_rest, std::int64_t w_step,
+                                                std::int64_t floor) {
+    const Span span = hull(X, layering);
+    for (std::int32_t i = span.begin; i < span.end; ++i) {
+        const std::int64_t value = w_rest * points_[i].rest + w_step * points_[i].k;
+        floor = value > floor ? value : floor;
+    }
+    return floor;
+}
+
 // The points of X + side are those of X one rest layer higher, and the points of the new k
 // beyond. So the hull of an extent is the hull of the extent one side shorter, raised, with
 // the new points added: the hulls of a chain X0, X0 + side, ... are built in turn, each from

@@ -35,12 +35,7 @@ public:
             return w_rest * (X - l.step * k) + w_step * k * l.side > floor * l.side;
         };
         if (last == 0 || (!unrounded_beats(1) && !unrounded_beats(last))) return floor;
-        const Span span = hull(X, layering);
-        for (std::int32_t i = span.begin; i < span.end; ++i) {
-            const std::int64_t value = w_rest * points_[i].rest + w_step * points_[i].k;
-            floor = value > floor ? value : floor;
-        }
-        return floor;
+        return bestOnHull(X, layering, w_rest, w_step, floor);
     }
 
 private:
@@ -53,6 +48,8 @@ private:
         std::int32_t end = -1;
     };
 
+    std::int64_t bestOnHull(std::int16_t X, std::size_t layering, std::int64_t w_rest,
+                            std::int64_t w_step, std::int64_t floor);
     Span hull(std::int16_t X, std::size_t layering) {
         const std::size_t at = static_cast<std::size_t>(X) * kLayerings + layering;
         if (at >= spans_.size() || spans_[at].begin < 0) build(X, layering);
