@@ -278,7 +278,7 @@ std::int64_t BoxCounts<kDimensions>::bestCutOf(const Extents& box, std::int64_t 
         const std::int32_t thinner = std::min(length, box[axis] - length);
         const std::int64_t thicker_count = partCount(axis, box[axis] - thinner);
         Extents thin = box;
-        thin[axis] = static_cast<std::int16_t>(thinner);
+        thin[axis] = filled_[static_cast<std::size_t>(thinner)];
         if (thicker_count + volumeBound(thin) <= best) return;
         best = std::max(best, thicker_count + partCount(axis, thinner));
     };

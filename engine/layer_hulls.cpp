@@ -6,12 +6,17 @@ template <std::size_t kLayerings>
 std::int64_t LayerHulls<kLayerings>::bestOnHull(std::int16_t X, std::size_t layering,
                                                 std::int64_t w_rest, std::int64_t w_step,
                                                 std::int64_t floor) {
+    // Along a convex hull the weighted sum rises to its peak and then falls, never again to
+    // rise: the first fall ends the walk. The peak mostly lies at many layers of the step, so
+    // the walk starts there.
     const Span span = hull(X, layering);
-    for (std::int32_t i = span.begin; i < span.end; ++i) {
+    std::int64_t peak = -1;
+    for (std::int32_t i = span.end - 1; i >= span.begin; --i) {
         const std::int64_t value = w_rest * points_[i].rest + w_step * points_[i].k;
-        floor = value > floor ? value : floor;
+        if (value < peak) break;
+        peak = value;
     }
-    return floor;
+    return peak > floor ? peak : floor;
 }
 
 // The points of X + side are those of X one rest layer higher, and the points of the new k
