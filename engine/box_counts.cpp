@@ -198,9 +198,11 @@ inline std::int32_t& BoxCounts<kDimensions>::levelTwoEntry(const Line& line, std
         if (entries.size() <= slot) entries.resize(slots_used_[line.axis], -1);
         return entries[slot];
     }
+    // Across the vectors, each is extended only as far as the entry: most of them serve
+    // lines of their own later, if ever.
     if (plane.size() <= slot) plane.resize(slots_used_[line.axis]);
     std::vector<std::int32_t>& entries = plane[slot];
-    if (entries.size() <= line.fixed_slot) entries.resize(slots_used_[line.other], -1);
+    if (entries.size() <= line.fixed_slot) entries.resize(line.fixed_slot + 1, -1);
     return entries[line.fixed_slot];
 }
 

@@ -80,7 +80,7 @@ std::size_t T::firstSlotHolding(const Axis& axis, Pt box, std::uint16_t number, 
     assert(holding <= positions.size());
     for (int level = 1; level <= cheaperLevels() + 1; ++level) {
         const int counted = level <= cheaperLevels() ? level : depth;
-        const int single_steps = level <= cheaperLevels() ? 8 : 32;
+        const int single_steps = level <= cheaperLevels() ? 8 : 128;
         std::size_t low = first;  // every slot below low falls short
         while (low < holding) {
             std::size_t step = 1;
