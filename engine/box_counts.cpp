@@ -266,22 +266,18 @@ std::int64_t BoxCounts<kDimensions>::bestCutOf(const Extents& box, std::int64_t 
     const std::int64_t bound = volumeBound(box);
     // The better of best and the cut at `length` across axis.
     const auto withCut = [&](std::size_t axis, std::int32_t length) {
-        // Neither part holds more than its volume bound, and the two bounds add up to the
-        // box's bound or one less; only then can they rule the cut out.
-        if (best + 1 >= bound) {
-            Extents part = box;
-            Extents rest = box;
-            part[axis] = static_cast<std::int16_t>(length);
-            rest[axis] = static_cast<std::int16_t>(box[axis] - length);
-            if (volumeBound(part) + volumeBound(rest) <= best) return;
-        }
-        // The thicker part first: the thinner one's volume bound is the tighter, and often
-        // shows that it cannot make up the difference to the best without being counted.
+        // Neither part holds more than the volume bound of its filled extents. The thicker
+        // part is counted first: the thinner one's bound is the tighter, and often shows that
+        // it cannot make up the difference to the best without being counted.
         const std::int32_t thinner = std::min(length, box[axis] - length);
-        const std::int64_t thicker_count = partCount(axis, box[axis] - thinner);
         Extents thin = box;
+        Extents thick = box;
         thin[axis] = filled_[static_cast<std::size_t>(thinner)];
-        if (thicker_count + volumeBound(thin) <= best) return;
+        thick[axis] = filled_[static_cast<std::size_t>(box[axis] - thinner)];
+        const std::int64_t thin_bound = volumeBound(thin);
+        if (volumeBound(thick) + thin_bound <= best) return;
+        const std::int64_t thicker_count = partCount(axis, box[axis] - thinner);
+        if (thicker_count + thin_bound <= best) return;
         best = std::max(best, thicker_count + partCount(axis, thinner));
     };
     if (enough != std::numeric_limits<std::int64_t>::max() &&
