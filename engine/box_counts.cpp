@@ -113,6 +113,7 @@ template <std::size_t kDimensions>
 bool BoxCounts<kDimensions>::holds(int level, Extents box, std::int64_t number) {
     if (level < 3 || level > 4) return count(level, box) >= number;
     box = filled(box);
+    if (number > volumeBound(box)) return false;
     const std::uint64_t key = CountCache::key(level, box[0], box[1], box[kDimensions - 1]);
     if (const auto known = counts_.find(key)) return *known >= number;
     const std::int64_t best = bestCut(level, box, number, kNoAxis);

@@ -14,9 +14,10 @@
 //   cut, so the same part met by its neighbours along that axis is counted once.
 // - The two-block count reads its best layering from a few hull points per extent, and its
 //   quotients from a table.
-// The maxima are the same whatever order the cuts are tried in, a cut whose parts cannot beat
-// the best so far by their volumes is passed over, and a search that reaches the volume bound
-// ends, since nothing exceeds it.
+// The maxima are the same whatever order the cuts are tried in, and a cut whose parts cannot
+// beat the best so far is passed over: by the volumes of both parts' filled extents, or, once
+// the thicker part is counted, by the volume of the thinner. A search that reaches the volume
+// bound ends, since nothing exceeds it.
 #pragma once
 
 #include <array>

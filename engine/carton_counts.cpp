@@ -1,6 +1,7 @@
 #include "engine/carton_counts.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace engine {
 
@@ -32,6 +33,17 @@ bool CartonCounts::holds(int level, std::int16_t x, std::int16_t y, std::int16_t
     // Whole layers of one floor: enough on the floor for the number spread over the layers.
     const int layers = y / height_;
     return floor_.holds(level, {x, z}, number <= 0 ? 0 : (number + layers - 1) / layers);
+}
+
+bool CartonCounts::addsUpTo(int level, const std::array<std::int16_t, 3>& a,
+                            const std::array<std::int16_t, 3>& b, int sum) {
+    const auto volume = [](const std::array<std::int16_t, 3>& box) {
+        return std::int64_t{box[0]} * box[1] * box[2];
+    };
+    const auto& [larger, smaller] = volume(a) >= volume(b) ? std::tie(a, b) : std::tie(b, a);
+    const int rest = sum - atLevel(level, larger[0], larger[1], larger[2]);
+    return holds(level, smaller[0], smaller[1], smaller[2], rest) &&
+           atLevel(level, smaller[0], smaller[1], smaller[2]) == rest;
 }
 
 }  // namespace engine

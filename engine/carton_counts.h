@@ -23,6 +23,10 @@ public:
     int atLevel(int level, std::int16_t x, std::int16_t y, std::int16_t z);
     // atLevel(level, x, y, z) >= number, found with fewer counts where it holds.
     bool holds(int level, std::int16_t x, std::int16_t y, std::int16_t z, int number);
+    // atLevel of box a plus atLevel of box b equals sum, found with fewer counts where it
+    // does not: the larger box is counted, the smaller only asked whether it holds the rest.
+    bool addsUpTo(int level, const std::array<std::int16_t, 3>& a,
+                  const std::array<std::int16_t, 3>& b, int sum);
 
 private:
     bool valid_;

@@ -41,10 +41,10 @@ Plan searchCuts(const St& space, T* task, std::uint16_t bound, int split_level, 
         // Positions are 32-bit so that stepping past the extent never wraps.
         for (std::int32_t t = family.step; t <= extent; t += family.step) {
             const std::int16_t cut = wrap16(t);
-            const std::int32_t split =
-                countInBox(split_level, space.slab(family.split, cut), *task) +
-                countInBox(split_level, restPart(space, family.split, cut), *task);
-            if (split != bound) continue;
+            if (!countsAddUpTo(split_level, space.slab(family.split, cut),
+                               restPart(space, family.split, cut), bound, *task)) {
+                continue;
+            }
             if (keepBetterPlan(&kept, buildSplitPlan(space, family.split, cut, build, task),
                                bound)) {
                 return kept;

@@ -52,6 +52,10 @@ int T::countAt(int level, std::int16_t x, std::int16_t y, std::int16_t z) const 
     return counts_.atLevel(level, x, y, z);
 }
 
+bool T::countsAddUpTo(int level, Pt a, Pt b, int sum) const {
+    return counts_.addsUpTo(level, {a.x, a.y, a.z}, {b.x, b.y, b.z}, sum);
+}
+
 int T::count(Pt box) const { return countAt(depth, box.x, box.y, box.z); }
 
 // The levels below the task's depth: they never count more than the depth, so a number they

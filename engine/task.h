@@ -34,6 +34,9 @@ public:
     // remembered for the life of the task (one solve), in which the plan builders and the
     // queries above meet the same boxes and parts of boxes many times.
     int countAt(int level, std::int16_t x, std::int16_t y, std::int16_t z) const;
+    // countAt of box a plus countAt of box b equals sum; cheaper than the two counts where it
+    // does not.
+    bool countsAddUpTo(int level, Pt a, Pt b, int sum) const;
 
     std::int16_t length;
     std::int16_t width;

@@ -10,6 +10,8 @@ namespace engine {
 
 // The count of a level (1..4) for the task's carton and upright rule in the box.
 int countInBox(int level, const St& box, const T& task);
+// countInBox of a plus countInBox of b equals sum.
+bool countsAddUpTo(int level, const St& a, const St& b, int sum, const T& task);
 
 // The carton's three sides, smallest first.
 std::array<std::int16_t, 3> sortedSides(const T& task);

@@ -178,6 +178,35 @@ TEST(CountReference, CountsRememberedByOneTaskEqualThePlainLoops) {
     }
 }
 
+// The plan builders test their cuts by whether the parts' counts add up to a bound; the test
+// counts one part and only asks of the other whether it holds the rest.
+TEST(CountReference, CountsAddUpToExactlyTheSumOfThePlainLoops) {
+    std::mt19937 rng(77);
+    for (int i = 0; i < 60; ++i) {
+        const Short a = static_cast<Short>(draw(rng, 50, 300)),
+                    b = static_cast<Short>(draw(rng, 50, 300)),
+                    c = static_cast<Short>(draw(rng, 30, 300));
+        const bool upright = i % 3 == 0;
+        const engine::T task(a, b, c, upright, 2600, 3200, 17100, false);
+        const engine::Pt first(static_cast<Short>(draw(rng, 0, 900)),
+                               static_cast<Short>(draw(rng, 0, 900)),
+                               static_cast<Short>(draw(rng, 0, 1500)));
+        const engine::Pt second(static_cast<Short>(draw(rng, 0, 900)), first.y,
+                                static_cast<Short>(draw(rng, 0, 1500)));
+        const int level = draw(rng, 2, 4);
+        const int sum = plain::atLevel(level, first.x, first.y, first.z, a, b, c, upright) +
+                        plain::atLevel(level, second.x, second.y, second.z, a, b, c, upright);
+        SCOPED_TRACE(::testing::Message()
+                     << "level " << level << ", " << first.x << " x " << first.y << " x "
+                     << first.z << " and " << second.x << " x " << second.y << " x " << second.z
+                     << ", carton " << a << " x " << b << " x " << c
+                     << (upright ? ", upright" : ""));
+        EXPECT_TRUE(task.countsAddUpTo(level, first, second, sum));
+        EXPECT_FALSE(task.countsAddUpTo(level, first, second, sum - 1));
+        EXPECT_FALSE(task.countsAddUpTo(level, first, second, sum + 1));
+    }
+}
+
 // The shortest-extent queries search the reachable lengths by bisection, which is sound only
 // because a count never decreases as its box grows; the plain loops show it.
 TEST(CountReference, CountsNeverDecreaseAsTheBoxGrows) {
