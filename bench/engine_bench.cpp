@@ -69,6 +69,10 @@ std::vector<Input> inputs() {
     set.push_back({"(c) large sweep, slowest", 913, 3062, 13571, 87, 99, 149, 17500, engine::LoadingSide::Right});
     set.push_back({"(c) large sweep, second slowest", 867, 1606, 11285, 91, 75, 106, 19766,
                    engine::LoadingSide::Right});
+    // The slowest of later sweeps, once the cut counts had become faster.
+    set.push_back({"(c) later sweep, slowest", 801, 1156, 13655, 86, 69, 72, 28770,
+                   engine::LoadingSide::Down});
+    set.push_back({"(c) later sweep, second slowest", 2249, 1074, 14862, 87, 82, 170, 27157});
     return set;
 }
 
