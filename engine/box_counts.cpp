@@ -284,6 +284,17 @@ std::int64_t BoxCounts<kDimensions>::bestCutOf(const Extents& box, std::int64_t 
     if (enough != std::numeric_limits<std::int64_t>::max() &&
         reaching.length <= box[reaching.axis]) {
         withCut(reaching.axis, reaching.length);
+        // Where it falls short, the cut that reaches has mostly moved by a step or two.
+        const std::size_t axis = reaching.axis;
+        for (const std::int16_t step : sides_) {
+            const std::int32_t nearest = reaching.length / step * step;
+            for (std::int32_t l = std::max<std::int32_t>(step, nearest - step);
+                 l <= std::min<std::int32_t>(box[axis], nearest + 2 * step); l += step) {
+                if (best >= enough) return best;
+                withCut(axis, l);
+                if (best >= enough) reaching = {axis, l};
+            }
+        }
     }
     for (std::size_t axis = 0; axis < kDimensions; ++axis) {
         for (const std::int16_t step : sides_) {
