@@ -3,11 +3,13 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <ostream>
 #include <random>
 
 #include "engine/bounds.h"
 #include "engine/task.h"
 #include "table_task.h"
+#include "tests/engine/value_printers.h"
 
 namespace {
 
@@ -150,29 +152,46 @@ TEST(CountReference, FloorAndSpaceCountsEqualThePlainLoops) {
     }
 }
 
+// A carton small enough that the plain loops stay fast at level 4, and its task.
+struct Carton {
+    Short a, b, c;
+    bool upright;
+
+    engine::T task() const { return engine_test::tableTask(a, b, c, upright); }
+    int plainCount(int level, const engine::Pt& box) const {
+        return plain::atLevel(level, box.x, box.y, box.z, a, b, c, upright);
+    }
+};
+
+Carton drawCarton(std::mt19937& rng, bool upright) {
+    return {static_cast<Short>(draw(rng, 50, 300)), static_cast<Short>(draw(rng, 50, 300)),
+            static_cast<Short>(draw(rng, 30, 300)), upright};
+}
+
+std::ostream& operator<<(std::ostream& out, const Carton& carton) {
+    return out << "carton " << carton.a << " x " << carton.b << " x " << carton.c
+               << (carton.upright ? ", upright" : "");
+}
+
 // A task remembers every count of its solve and shares the two-block counts of boxes whose
 // extents differ only in lengths that no sum of one or two sides reaches; boxes a few
 // millimetres apart, counted in turn by one task, meet each other's counts.
 TEST(CountReference, CountsRememberedByOneTaskEqualThePlainLoops) {
     std::mt19937 rng(2024);
-    for (int carton = 0; carton < 12; ++carton) {
-        const Short a = static_cast<Short>(draw(rng, 50, 300)),
-                    b = static_cast<Short>(draw(rng, 50, 300)),
-                    c = static_cast<Short>(draw(rng, 30, 300));
-        const bool upright = carton % 3 == 0;
-        const engine::T task(a, b, c, upright, 2600, 3200, 17100, false);
+    for (int i = 0; i < 12; ++i) {
+        const Carton carton = drawCarton(rng, i % 3 == 0);
+        const engine::T task = carton.task();
         const int x = draw(rng, 100, 900), y = draw(rng, 100, 900), z = draw(rng, 100, 1600);
-        for (int i = 0; i < 12; ++i) {
-            const Short bx = static_cast<Short>(x + draw(rng, 0, 40)),
-                        by = static_cast<Short>(y + draw(rng, 0, 40)),
-                        bz = static_cast<Short>(z + draw(rng, 0, 40));
+        for (int j = 0; j < 12; ++j) {
+            const engine::Pt box(static_cast<Short>(x + draw(rng, 0, 40)),
+                                 static_cast<Short>(y + draw(rng, 0, 40)),
+                                 static_cast<Short>(z + draw(rng, 0, 40)));
             for (int level = 2; level <= 4; ++level) {
-                SCOPED_TRACE(::testing::Message()
-                             << "level " << level << ", " << bx << " x " << by << " x " << bz
-                             << ", carton " << a << " x " << b << " x " << c
-                             << (upright ? ", upright" : ""));
-                EXPECT_EQ(task.countAt(level, bx, by, bz),
-                          plain::atLevel(level, bx, by, bz, a, b, c, upright));
+                SCOPED_TRACE(::testing::Message() << "level " << level << ", "
+                                                  << ::testing::PrintToString(box) << ", "
+                                                  << carton);
+                EXPECT_EQ(task.countAt(level, box.x, box.y, box.z),
+                          carton.plainCount(level, box));
             }
         }
     }
@@ -183,24 +202,18 @@ TEST(CountReference, CountsRememberedByOneTaskEqualThePlainLoops) {
 TEST(CountReference, CountsAddUpToExactlyTheSumOfThePlainLoops) {
     std::mt19937 rng(77);
     for (int i = 0; i < 60; ++i) {
-        const Short a = static_cast<Short>(draw(rng, 50, 300)),
-                    b = static_cast<Short>(draw(rng, 50, 300)),
-                    c = static_cast<Short>(draw(rng, 30, 300));
-        const bool upright = i % 3 == 0;
-        const engine::T task(a, b, c, upright, 2600, 3200, 17100, false);
+        const Carton carton = drawCarton(rng, i % 3 == 0);
+        const engine::T task = carton.task();
         const engine::Pt first(static_cast<Short>(draw(rng, 0, 900)),
                                static_cast<Short>(draw(rng, 0, 900)),
                                static_cast<Short>(draw(rng, 0, 1500)));
         const engine::Pt second(static_cast<Short>(draw(rng, 0, 900)), first.y,
                                 static_cast<Short>(draw(rng, 0, 1500)));
         const int level = draw(rng, 2, 4);
-        const int sum = plain::atLevel(level, first.x, first.y, first.z, a, b, c, upright) +
-                        plain::atLevel(level, second.x, second.y, second.z, a, b, c, upright);
-        SCOPED_TRACE(::testing::Message()
-                     << "level " << level << ", " << first.x << " x " << first.y << " x "
-                     << first.z << " and " << second.x << " x " << second.y << " x " << second.z
-                     << ", carton " << a << " x " << b << " x " << c
-                     << (upright ? ", upright" : ""));
+        const int sum = carton.plainCount(level, first) + carton.plainCount(level, second);
+        SCOPED_TRACE(::testing::Message() << "level " << level << ", "
+                                          << ::testing::PrintToString(first) << " and "
+                                          << ::testing::PrintToString(second) << ", " << carton);
         EXPECT_TRUE(task.countsAddUpTo(level, first, second, sum));
         EXPECT_FALSE(task.countsAddUpTo(level, first, second, sum - 1));
         EXPECT_FALSE(task.countsAddUpTo(level, first, second, sum + 1));
