@@ -266,19 +266,25 @@ std::int64_t BoxCounts<kDimensions>::bestCutOf(const Extents& box, std::int64_t 
     if (best == 0) return 0;
     const std::int64_t bound = volumeBound(box);
     // The better of best and the cut at `length` across axis.
+    std::int64_t carton = 1;  // the carton's volume (area on the floor)
+    for (const std::int16_t side : sides_)
+        carton *= side;
     const auto withCut = [&](std::size_t axis, std::int32_t length) {
-        // Neither part holds more than the volume bound of its filled extents. The thicker
-        // part is counted first: the thinner one's bound is the tighter, and often shows that
-        // it cannot make up the difference to the best without being counted.
+        // Neither part holds more than the volume of its filled extents allows, nor both
+        // together more than their joint volume. The thicker part is counted first: the
+        // thinner one's bound is the tighter, and often shows that it cannot make up the
+        // difference to the best without being counted. Compared as volumes, not counts,
+        // to spare the divisions.
+        std::int64_t across = 1;
+        for (std::size_t other = 0; other < kDimensions; ++other)
+            across *= other == axis ? 1 : box[other];
         const std::int32_t thinner = std::min(length, box[axis] - length);
-        Extents thin = box;
-        Extents thick = box;
-        thin[axis] = filled_[static_cast<std::size_t>(thinner)];
-        thick[axis] = filled_[static_cast<std::size_t>(box[axis] - thinner)];
-        const std::int64_t thin_bound = volumeBound(thin);
-        if (volumeBound(thick) + thin_bound <= best) return;
+        const std::int64_t thin_volume = across * filled_[static_cast<std::size_t>(thinner)];
+        const std::int64_t thick_volume =
+            across * filled_[static_cast<std::size_t>(box[axis] - thinner)];
+        if (thin_volume + thick_volume < (best + 1) * carton) return;
         const std::int64_t thicker_count = partCount(axis, box[axis] - thinner);
-        if (thicker_count + thin_bound <= best) return;
+        if (thin_volume < (best - thicker_count + 1) * carton) return;
         best = std::max(best, thicker_count + partCount(axis, thinner));
     };
     if (enough != std::numeric_limits<std::int64_t>::max() &&
