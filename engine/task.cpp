@@ -82,9 +82,11 @@ bool T::holds(Pt box, std::uint16_t number) const {
 std::size_t T::firstSlotHolding(const Axis& axis, Pt box, std::uint16_t number, std::size_t first,
                                 std::size_t holding) const {
     assert(holding <= positions.size());
+    constexpr int kSingleStepsBelowDepth = 8;
+    constexpr int kSingleStepsAtDepth = 128;
     for (int level = 1; level <= cheaperLevels() + 1; ++level) {
         const int counted = level <= cheaperLevels() ? level : depth;
-        const int single_steps = level <= cheaperLevels() ? 8 : 128;
+        const int single_steps = level <= cheaperLevels() ? kSingleStepsBelowDepth : kSingleStepsAtDepth;
         std::size_t low = first;  // every slot below low falls short
         while (low < holding) {
             std::size_t step = 1;
