@@ -9,6 +9,6 @@ cmake -S . -B build
 cmake --build build -j "$(nproc)" --target cubello
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display: starting cubello on a virtual X server." >&2
-  exec xvfb-run -a ./build/window/cubello
+  exec ./scripts/virtual-display.sh ./build/window/cubello
 fi
 exec ./build/window/cubello
