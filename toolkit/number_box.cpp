@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QFocusEvent>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QWheelEvent>
 
 namespace {
 
@@ -45,3 +47,16 @@ int TNumberBox::valueFromText(const QString& text) const {
 
 // Plain digits, so that what the box shows reads back through validate in every locale.
 QString TNumberBox::textFromValue(int value) const { return QString::number(value); }
+
+// The spin box selects on Tab only.
+void TNumberBox::focusInEvent(QFocusEvent* event) {
+    QSpinBox::focusInEvent(event);
+    if (event->reason() == Qt::OtherFocusReason) selectAll();
+}
+
+// The spin box selects after a whole step only, not after a touchpad's smaller delta or at the
+// end of its range, where the wheel still gave it the focus.
+void TNumberBox::wheelEvent(QWheelEvent* event) {
+    QSpinBox::wheelEvent(event);
+    selectAll();
+}

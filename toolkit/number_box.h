@@ -5,6 +5,10 @@
 // away from zero, and clamped into the box's range. The value changes, and valueChanged is
 // raised, only when the result differs from the value held. Arrows, the wheel and setValue
 // work as in any spin box.
+//
+// The whole number is selected, so that the digits typed next replace it, when the box gets
+// the focus from Tab or from the program (setFocus()), and after every turn of the wheel, which
+// gives the box the focus without a click; a click puts the caret where it falls.
 #pragma once
 
 #include <QSpinBox>
@@ -19,4 +23,6 @@ protected:
     QValidator::State validate(QString& text, int& pos) const override;
     int valueFromText(const QString& text) const override;
     QString textFromValue(int value) const override;
+    void focusInEvent(QFocusEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 };

@@ -15,6 +15,7 @@
 #include "engine/solve.h"
 #include "tests/engine/design_inputs.h"
 #include "tests/engine/plan_checks.h"
+#include "tests/toolkit/gui/user_input.h"
 #include "tests/window/frmcb3_access.h"
 #include "window/block_label.h"
 #include "window/language_texts.h"
@@ -486,6 +487,45 @@ TEST_F(MainWindowTest, WheelOverTheNumberBoxGivesItTheFocus) {
                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(w.nbxCartonNumber, &wheel);
     EXPECT_TRUE(w.nbxCartonNumber->hasFocus());
+}
+
+// Digits that a person types go to the control with the focus.
+void typeIntoFocus(const QString& keys) {
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    QTest::keyClicks(focused, keys);
+    QTest::keyClick(focused, Qt::Key_Return);
+}
+
+// Where the window hands the number box the focus, the number is selected: the digits typed
+// next replace it instead of joining it.
+TEST_F(MainWindowTest, DigitsTypedAfterTheWindowFocusedTheNumberReplaceIt) {
+    w.showNormal();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    typeAndConfirm(w.nbxCartonNumber, QStringLiteral("200"));
+    ASSERT_FALSE(Access::wholeContainer(w));
+    const struct {
+        const char* name;
+        std::function<void()> focusNumber;
+    } ways[] = {
+        {"a click on a loading side", [&] { QTest::mouseClick(w.rbnFRONT, Qt::LeftButton); }},
+        {"the wheel over the number box", [&] { turnWheelOver(w.nbxCartonNumber, 120); }},
+    };
+    int typed = 40;
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        QTest::mouseClick(w.viewport(), Qt::LeftButton, {}, {100, 100});
+        ASSERT_FALSE(w.nbxCartonNumber->hasFocus());
+        way.focusNumber();
+        ASSERT_TRUE(w.nbxCartonNumber->hasFocus());
+        typed += 10;
+        typeIntoFocus(QString::number(typed));
+        EXPECT_EQ(w.nbxCartonNumber->value(), typed);
+        EXPECT_EQ(Access::number(w), typed);
+        EXPECT_EQ(engine::countCartons(Access::plan(w)), typed);
+    }
 }
 
 }  // namespace

@@ -2,9 +2,15 @@
 // the change signal comes.
 #include "toolkit/number_box.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QSignalSpy>
+#include <QVBoxLayout>
 #include <QtTest/QTest>
+#include <functional>
 #include <gtest/gtest.h>
+
+#include "tests/toolkit/gui/user_input.h"
 
 namespace {
 
@@ -62,6 +68,46 @@ TEST(NumberBox, ArrowsStepWithinTheRange) {
     QTest::keyClick(&box, Qt::Key_Down);
     EXPECT_EQ(box.value(), 9);
     EXPECT_EQ(changes.size(), 2);
+}
+
+// How the box gets the focus decides where the digits typed next go: over the whole number, or
+// at the caret where a click put it.
+TEST(NumberBox, FocusFromTabTheProgramOrTheWheelSelectsTheNumberAndAClickPlacesTheCaret) {
+    QWidget window;
+    auto* before = new QLineEdit(&window);
+    auto* box = new TNumberBox(&window);
+    box->setRange(0, 1000);
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(before);
+    layout->addWidget(box);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    auto* edit = box->findChild<QLineEdit*>();
+    ASSERT_NE(edit, nullptr);
+    const struct {
+        const char* name;
+        int start;
+        std::function<void()> focusBox;
+        QString shown;
+    } ways[] = {
+        {"Tab", 200, [&] { QTest::keyClick(before, Qt::Key_Tab); }, "5"},
+        {"the program", 200, [&] { box->setFocus(); }, "5"},
+        {"the wheel turned down at the minimum, where it cannot step", 0,
+         [&] { turnWheelOver(box, -120); }, "5"},
+        {"a click behind the last digit", 200,
+         [&] { QTest::mouseClick(edit, Qt::LeftButton, {}, {edit->width() - 2, edit->height() / 2}); },
+         "2005"},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        before->setFocus();
+        box->setValue(way.start);
+        way.focusBox();
+        ASSERT_TRUE(box->hasFocus());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
+        EXPECT_EQ(box->text(), way.shown);
+    }
 }
 
 }  // namespace
