@@ -4,7 +4,7 @@
 # names them.
 set -e
 packages="build-essential cmake libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev qt6-base-dev-tools libgl-dev libgl1-mesa-dri
+  qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev libgl1-mesa-dri
   xvfb xauth fonts-wqy-microhei"
 ci_packages="clang libclang-rt-14-dev"
 [ "${1:-}" = "--ci" ] && packages="$packages $ci_packages"

@@ -298,6 +298,7 @@ void TFrmCB3::Form3DMouseWheel(TShiftState, int wheel_delta, bool&) {
 
 void TFrmCB3::applyLanguage() {
     const UiTexts& texts = uiTexts(Switch1->isChecked());
+    standardTexts.follow(Switch1->isChecked());
     setWindowTitle(texts.caption);
     GroupBox1->setTitle(texts.spaceGroup);
     GroupBox2->setTitle(texts.cartonGroup);

@@ -25,6 +25,7 @@
 #include "toolkit/shape3d.h"
 #include "ui_frmcb3.h"
 #include "window/plan_scene.h"
+#include "window/standard_texts.h"
 
 class QCheckBox;
 class QEvent;
@@ -87,8 +88,8 @@ public:
     void Form3DMouseMove(TShiftState shift, float x, float y);
     void Form3DMouseWheel(TShiftState shift, int wheelDelta, bool& handled);
 
-    // Sets the caption and the texts of the controls in the language Switch1 selects
-    // (on: English, off: Chinese).
+    // Sets the caption, the texts of the controls and Qt's own texts (the standard menus) in
+    // the language Switch1 selects (on: English, off: Chinese).
     void applyLanguage();
 
 protected:
@@ -159,6 +160,7 @@ private:
     QString programPath;
     // The wheel delta short of a whole notch, kept for the next wheel event.
     int wheelPending = 0;
+    StandardTexts standardTexts;
 };
 
 // The one main window while the program runs.

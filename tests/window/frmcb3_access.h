@@ -40,6 +40,14 @@ protected:
     TFrmCB3& w = *window;
 };
 
+// Shows the window and makes it the one that takes the keys.
+inline void showAndActivate(TFrmCB3& w) {
+    w.showNormal();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+}
+
 // Types `keys` over the whole text of the box, without confirming them.
 inline void typeOver(QSpinBox* box, const QString& keys) {
     box->setFocus();

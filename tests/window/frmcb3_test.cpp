@@ -500,10 +500,7 @@ void typeIntoFocus(const QString& keys) {
 // Where the window hands the number box the focus, the number is selected: the digits typed
 // next replace it instead of joining it.
 TEST_F(MainWindowTest, DigitsTypedAfterTheWindowFocusedTheNumberReplaceIt) {
-    w.showNormal();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    w.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    showAndActivate(w);
     typeAndConfirm(w.nbxCartonNumber, QStringLiteral("200"));
     ASSERT_FALSE(Access::wholeContainer(w));
     const struct {

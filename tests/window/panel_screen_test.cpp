@@ -38,14 +38,6 @@ QImage panelOnScreen(TFrmCB3& w) {
         .convertToFormat(QImage::Format_RGB32);
 }
 
-int differingPixels(const QImage& a, const QImage& b) {
-    int count = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) count += isNear(a.pixel(x, y), b.pixel(x, y), 8) ? 0 : 1;
-    }
-    return count;
-}
-
 // Each scenario runs on a window that is on the screen, one change after the other, and on a
 // fresh window before it is first shown; the fresh window paints its panel whole, once.
 TEST(PanelOnScreen, ChangesLeaveNoTraceOfEarlierTexts) {
@@ -85,7 +77,7 @@ TEST(PanelOnScreen, ChangesLeaveNoTraceOfEarlierTexts) {
         saveForReview(changed, QStringLiteral("panel-%1-changed.png").arg(index));
         saveForReview(painted_once, QStringLiteral("panel-%1-painted-once.png").arg(index));
         ASSERT_EQ(changed.size(), painted_once.size());
-        EXPECT_EQ(differingPixels(changed, painted_once), 0);
+        EXPECT_EQ(differingPixels(changed, painted_once, 8), 0);
     }
 }
 

@@ -32,6 +32,15 @@ inline int countPixels(const QImage& image, QRgb colour, int tolerance) {
                             [&](QRgb pixel) { return isNear(pixel, colour, tolerance); });
 }
 
+// The pixels of two pictures of one size that differ by more than `tolerance` on a channel.
+inline int differingPixels(const QImage& a, const QImage& b, int tolerance) {
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) count += isNear(a.pixel(x, y), b.pixel(x, y), tolerance) ? 0 : 1;
+    }
+    return count;
+}
+
 // Saves the picture as `name` in $SCREENSHOT_DIR, when it is set, for a person to look at.
 inline void saveForReview(const QImage& image, const QString& name) {
     const QString dir = qEnvironmentVariable("SCREENSHOT_DIR");

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QSpontaneKeyEvent>
 #include <QWheelEvent>
 #include <QWidget>
@@ -19,4 +20,14 @@ inline void turnWheelOver(QWidget* widget, int delta) {
                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QSpontaneKeyEvent::setSpontaneous(&wheel);
     QApplication::instance()->notify(under, &wheel);
+}
+
+// The request for a context menu that a right click at the middle of `widget` makes, delivered
+// to the widget as the window system delivers it. A menu opened in answer runs its own event
+// loop before this returns.
+inline void rightClickForMenu(QWidget* widget) {
+    const QPoint centre = widget->rect().center();
+    QContextMenuEvent right_click(QContextMenuEvent::Mouse, centre, widget->mapToGlobal(centre));
+    QSpontaneKeyEvent::setSpontaneous(&right_click);
+    QApplication::instance()->notify(widget, &right_click);
 }
