@@ -19,6 +19,8 @@ namespace {
 
 constexpr QSize kClientArea(1024, 768);
 constexpr int kSidePanelWidth = 270;
+// The least width of the view that the side panel leaves free.
+constexpr int kViewStripWidth = 360;
 constexpr float kSidePanelOpacity = 0.9f;
 
 // Millimetres to scene units, and the outline's sideways shift per unit of camera depth.
@@ -131,6 +133,8 @@ void TFrmCB3::placeSidePanel() {
     auto* centring = new QGridLayout(Layer3D1);
     centring->setContentsMargins(0, 0, 0, 0);
     centring->addWidget(Panel1, 0, 0, Qt::AlignCenter);
+    // Smaller, the panel would lose its foot, where the language switch is, or cover the view.
+    setMinimumSize(kSidePanelWidth + kViewStripWidth, Panel1->height());
 }
 
 void TFrmCB3::connectHandlers() {

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QOpenGLWidget>
+#include <QScreen>
 #include <QDesktopServices>
 #include <QLineEdit>
 #include <QTest>
@@ -15,6 +16,7 @@
 #include "engine/solve.h"
 #include "tests/engine/design_inputs.h"
 #include "tests/engine/plan_checks.h"
+#include "tests/toolkit/gui/picture_review.h"
 #include "tests/toolkit/gui/user_input.h"
 #include "tests/window/frmcb3_access.h"
 #include "window/block_label.h"
@@ -522,6 +524,32 @@ TEST_F(MainWindowTest, DigitsTypedAfterTheWindowFocusedTheNumberReplaceIt) {
         EXPECT_EQ(w.nbxCartonNumber->value(), typed);
         EXPECT_EQ(Access::number(w), typed);
         EXPECT_EQ(engine::countCartons(Access::plan(w)), typed);
+    }
+}
+
+// Made smaller than the side panel, the window keeps the whole panel, the language switch at
+// its foot too, beside a strip of the view that still shows the plan.
+TEST_F(MainWindowTest, SmallestWindowShowsTheWholePanelBesideThePlan) {
+    showAndActivate(w);
+    const QSize asked[] = {{800, 480}, {300, 300}};
+    for (const QSize& size : asked) {
+        SCOPED_TRACE(testing::Message() << size.width() << " x " << size.height());
+        w.resize(size);
+        QTest::qWait(200);
+        const QRect panel(w.Panel1->mapTo(&w, QPoint(0, 0)), w.Panel1->size());
+        EXPECT_TRUE(w.rect().contains(panel));
+        EXPECT_EQ(w.Switch1->visibleRegion(), QRegion(w.Switch1->rect()));
+        const QRect frame = w.geometry();
+        saveForReview(w.screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height()).toImage(),
+                      QStringLiteral("smallest-%1x%2.png").arg(size.width()).arg(size.height()));
+        // The view keeps beside the panel at least the panel's width, and shows the plan's
+        // blocks there (the lit faces of the yellow material).
+        EXPECT_GE(w.Layer3D1->x(), w.Layer3D1->width());
+        const QImage view = w.viewport()->grabFramebuffer();
+        const QRect strip(0, 0, w.Layer3D1->x(), view.height());
+        const int block_pixels = countPixelsWhere(
+            view, strip, [](QRgb pixel) { return isNear(pixel, qRgb(0xBF, 0xA6, 0x73), 60); });
+        EXPECT_GT(block_pixels, 2000);
     }
 }
 
