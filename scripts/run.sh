@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 cmake -S . -B build
 cmake --build build -j "$(nproc)" --target cubello
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  echo "No display: starting cubello on a virtual X server." >&2
+  echo "No display: starting cubello on a virtual X server; press Ctrl+C to stop it." >&2
   exec ./scripts/virtual-display.sh ./build/window/cubello
 fi
 exec ./build/window/cubello
