@@ -51,21 +51,24 @@ QImage onScreen(const QWidget& popup) {
 TEST(NumberBoxMenu, ShowsThePlainItemsOfAnyMenuNotTheBoxLooks) {
     TFrmCB3 w(nullptr, kEnglishPath);
     showAndActivate(w);
-    const std::pair<const char*, QSpinBox*> boxes[] = {
+    const struct {
+        const char* name;
+        QSpinBox* box;
+    } boxes[] = {
         {"space length", w.nbxContainerLength}, {"space width", w.nbxContainerWidth},
         {"space height", w.nbxContainerHeight}, {"carton length", w.nbxCartonLength},
         {"carton width", w.nbxCartonWidth},     {"carton height", w.nbxCartonHeight},
         {"number", w.nbxCartonNumber},
     };
-    for (const auto& [name, box] : boxes) {
-        SCOPED_TRACE(name);
-        lookAtContextMenu(box, [&](QMenu& menu) {
+    for (const auto& b : boxes) {
+        SCOPED_TRACE(b.name);
+        lookAtContextMenu(b.box, [&](QMenu& menu) {
             const QImage shown = onScreen(menu);
             QMenu plain;
             plain.addActions(menu.actions());
             plain.resize(plain.sizeHint());
             const QImage expected = plain.grab().toImage().convertToFormat(QImage::Format_RGB32);
-            if (box == w.nbxCartonNumber) {
+            if (b.box == w.nbxCartonNumber) {
                 saveForReview(shown, QStringLiteral("number-menu.png"));
                 saveForReview(expected, QStringLiteral("number-menu-plain.png"));
             }
