@@ -48,10 +48,12 @@ int TNumberBox::valueFromText(const QString& text) const {
 // Plain digits, so that what the box shows reads back through validate in every locale.
 QString TNumberBox::textFromValue(int value) const { return QString::number(value); }
 
-// The spin box selects on Tab only.
+// The spin box selects on Tab only; the program's setFocus() and the window's activation, the
+// start-up's first focus among them, give no caret place of the person's to keep.
 void TNumberBox::focusInEvent(QFocusEvent* event) {
     QSpinBox::focusInEvent(event);
-    if (event->reason() == Qt::OtherFocusReason) selectAll();
+    const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::OtherFocusReason || reason == Qt::ActiveWindowFocusReason) selectAll();
 }
 
 // The spin box selects after a whole step only, not after a touchpad's smaller delta or at the

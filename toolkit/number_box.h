@@ -7,8 +7,9 @@
 // work as in any spin box.
 //
 // The whole number is selected, so that the digits typed next replace it, when the box gets
-// the focus from Tab or from the program (setFocus()), and after every turn of the wheel, which
-// gives the box the focus without a click; a click puts the caret where it falls.
+// the focus from Tab, from the program (setFocus()) or as its window becomes active, and after
+// every turn of the wheel, which gives the box the focus without a click; a click puts the
+// caret where it falls.
 #pragma once
 
 #include <QSpinBox>

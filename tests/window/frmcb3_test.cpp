@@ -527,6 +527,15 @@ TEST_F(MainWindowTest, DigitsTypedAfterTheWindowFocusedTheNumberReplaceIt) {
     }
 }
 
+// The window's first focus, at start, hands over the whole number as well.
+TEST_F(MainWindowTest, DigitsTypedAsTheWindowOpensReplaceTheFocusedSize) {
+    showAndActivate(w);
+    ASSERT_TRUE(w.nbxContainerLength->hasFocus());
+    typeIntoFocus(QStringLiteral("6000"));
+    EXPECT_EQ(w.nbxContainerLength->value(), 6000);
+    EXPECT_EQ(Access::space(w)->z1, 6000);
+}
+
 // Made smaller than the side panel, the window keeps the whole panel, the language switch at
 // its foot too, beside a strip of the view that still shows the plan.
 TEST_F(MainWindowTest, SmallestWindowShowsTheWholePanelBesideThePlan) {
