@@ -74,9 +74,12 @@ std::int64_t BoxCounts<3>::twoBlock(const Extents& box) {
     if (grid == 0) return 0;
     // Each layering is tried against the best so far, which lets most of them be passed over.
     const auto along = [&](std::int16_t X, const Quotients& q, const Face& f, std::int64_t best) {
-        // No layering holds more than the extent times the densest layer per millimetre.
-        if (X * f.ef <= best * sides_[0] && X * f.df <= best * sides_[1] &&
-            X * f.de <= best * sides_[2]) {
+        // No layering holds more than the extent times the densest layer per millimetre. Across
+        // an extent with room for one layer of the smallest side, a layering is one layer, which
+        // is a grid.
+        if (std::max({q[0], q[1], q[2]}) <= 1 ||
+            (X * f.ef <= best * sides_[0] && X * f.df <= best * sides_[1] &&
+             X * f.de <= best * sides_[2])) {
             return best;
         }
         best = hulls_.best(X, q[2], 0, f.ef, f.de, best);
@@ -154,6 +157,10 @@ void BoxCounts<kDimensions>::extendTables(std::size_t longest) {
         }
         pair_sums_.push_back(pairs);
         pair_filled_.push_back(pairs != 0 ? static_cast<std::int16_t>(v) : pair_filled_.back());
+        // The last pair is that of the two larger sides.
+        const bool larger_fill = (pairs >> (pair - 1) & 1) != 0;
+        larger_pair_filled_.push_back(larger_fill ? static_cast<std::int16_t>(v)
+                                                  : larger_pair_filled_.back());
         Quotients q;
         for (std::size_t i = 0; i < kDimensions; ++i)
             q[i] = static_cast<std::int32_t>(v) / sides_[i];
@@ -240,18 +247,80 @@ std::int64_t BoxCounts<kDimensions>::bestCut(int level, const Extents& box, std:
                                              std::size_t family) {
     Cut& reaching = last_reaching_[static_cast<std::size_t>(level - 3)];
     if (level == 4) {
-        return bestCutOf(box, enough, reaching, [&](std::size_t axis, std::int32_t length) {
-            Extents part = box;
-            part[axis] = static_cast<std::int16_t>(length);
-            return count(3, part, axis);
-        });
+        return bestCutOf(box, enough, reaching, CutsTried{},
+                         [&](std::size_t axis, std::int32_t length) {
+                             Extents part = box;
+                             part[axis] = static_cast<std::int16_t>(length);
+                             return count(3, part, axis);
+                         });
     }
     std::array<Line, kDimensions> lines;
-    for (std::size_t axis = 0; axis < kDimensions; ++axis)
+    CutsTried cuts_tried{};
+    for (std::size_t axis = 0; axis < kDimensions; ++axis) {
         lines[axis] = levelTwoLine(axis, box, family);
-    return bestCutOf(box, enough, reaching, [&](std::size_t axis, std::int32_t length) {
+        // The parts of a count cut share their extents but along the family axis: a choice of
+        // cuts across the others serves all of them.
+        if (family != kNoAxis && axis != family) cuts_tried[axis] = cutsTried(box, axis);
+    }
+    return bestCutOf(box, enough, reaching, cuts_tried, [&](std::size_t axis, std::int32_t length) {
         return levelTwoPart(lines[axis], box, length);
     });
+}
+
+template <>
+bool BoxCounts<2>::smallestLiesAlong(const Extents&, std::size_t) const {
+    return true;
+}
+
+template <>
+bool BoxCounts<3>::smallestLiesAlong(const Extents& box, std::size_t axis) const {
+    const std::int16_t b = box[(axis + 1) % 3];
+    const std::int16_t c = box[(axis + 2) % 3];
+    const std::int16_t e = sides_[1];
+    const std::int16_t f = sides_[2];
+    return (e <= b && f <= c) || (f <= b && e <= c);
+}
+
+template <std::size_t kDimensions>
+const std::uint8_t* BoxCounts<kDimensions>::cutsTried(const Extents& box, std::size_t axis) {
+    if (smallestLiesAlong(box, axis)) return undominatedCuts(box[axis], pair_filled_, pair_cuts_);
+    return undominatedCuts(box[axis], larger_pair_filled_, larger_pair_cuts_);
+}
+
+template <std::size_t kDimensions>
+const std::uint8_t* BoxCounts<kDimensions>::undominatedCuts(
+    std::int16_t extent, const std::vector<std::int16_t>& fill,
+    std::vector<std::vector<std::uint8_t>>& cache) {
+    const auto at = static_cast<std::size_t>(extent);
+    if (cache.size() <= at) cache.resize(at + 1);
+    std::vector<std::uint8_t>& tried = cache[at];
+    if (!tried.empty()) return tried.data();
+    // Each cut as the pair of its parts' filled lengths, the shorter first, and its length.
+    struct PartPair {
+        std::int16_t shorter, longer;
+        std::int32_t length;
+    };
+    std::vector<PartPair> pairs;
+    for (const std::int16_t step : sides_) {
+        for (std::int32_t l = step; l <= extent; l += step) {
+            const std::int16_t one = fill[static_cast<std::size_t>(l)];
+            const std::int16_t other = fill[at - static_cast<std::size_t>(l)];
+            pairs.push_back({std::min(one, other), std::max(one, other), l});
+        }
+    }
+    // Longest shorter part first, and among equal ones the longest longer part: a pair lies
+    // within another's exactly when its longer part is no longer than one met before.
+    std::sort(pairs.begin(), pairs.end(), [](const PartPair& x, const PartPair& y) {
+        return x.shorter != y.shorter ? x.shorter > y.shorter : x.longer > y.longer;
+    });
+    tried.assign(at + 1, 0);
+    std::int32_t longest = -1;
+    for (const PartPair& pair : pairs) {
+        if (pair.longer <= longest) continue;
+        longest = pair.longer;
+        tried[static_cast<std::size_t>(pair.length)] = 1;
+    }
+    return tried.data();
 }
 
 // Every cut across every axis at every multiple of every side, each part valued a level
@@ -261,7 +330,8 @@ std::int64_t BoxCounts<kDimensions>::bestCut(int level, const Extents& box, std:
 template <std::size_t kDimensions>
 template <typename PartCount>
 std::int64_t BoxCounts<kDimensions>::bestCutOf(const Extents& box, std::int64_t enough,
-                                               Cut& reaching, const PartCount& partCount) {
+                                               Cut& reaching, const CutsTried& cuts_tried,
+                                               const PartCount& partCount) {
     std::int64_t best = grid(box);
     if (best == 0) return 0;
     const std::int64_t bound = volumeBound(box);
@@ -303,9 +373,11 @@ std::int64_t BoxCounts<kDimensions>::bestCutOf(const Extents& box, std::int64_t 
         }
     }
     for (std::size_t axis = 0; axis < kDimensions; ++axis) {
+        const std::uint8_t* tried = cuts_tried[axis];
         for (const std::int16_t step : sides_) {
             // 32-bit positions: stepping past an extent near 32767 ends the loop.
             for (std::int32_t l = step; l <= box[axis]; l += step) {
+                if (tried != nullptr && tried[static_cast<std::size_t>(l)] == 0) continue;
                 if (best >= bound || best >= enough) return best;
                 withCut(axis, l);
                 if (best >= enough) reaching = {axis, l};

@@ -18,6 +18,15 @@
 // beat the best so far is passed over: by the volumes of both parts' filled extents, or, once
 // the thicker part is counted, by the volume of the thinner. A search that reaches the volume
 // bound ends, since nothing exceeds it.
+// - A one-cut count of a part of a larger count's cut tries, across each axis but that of the
+//   cut, one cut for each pair of its parts' pair-filled lengths, and none whose pair lies
+//   within another's: the parts' counts are the same for the same pair, and no greater for a
+//   pair within another. Where the smallest side cannot lie along the axis (the other two
+//   fit the box's other extents neither way round), no two-block carton lies on it there, so
+//   that the lengths the two larger sides fill decide: in a space a carton or two thick, that
+//   leaves out most cuts at multiples of the smallest side.
+// - Across an extent with room for one layer of the smallest side, a layering holds one layer,
+//   a grid: the two-block count passes it over.
 #pragma once
 
 #include <array>
@@ -79,11 +88,22 @@ private:
     std::int64_t twoBlock(const Extents& box);
     // The best cut, or the first found that reaches `enough`.
     std::int64_t bestCut(int level, const Extents& box, std::int64_t enough, std::size_t family);
+    // Per axis, per cut length whether to try it; nullptr stands for every multiple of every
+    // side.
+    using CutsTried = std::array<const std::uint8_t*, kDimensions>;
     // The same for any count of the parts: partCount(axis, length) values the part of box up
     // to `length` along axis a level lower.
     template <typename PartCount>
     std::int64_t bestCutOf(const Extents& box, std::int64_t enough, Cut& reaching,
-                           const PartCount& partCount);
+                           const CutsTried& cuts_tried, const PartCount& partCount);
+    // Whether some carton of a count of box may have its smallest side along axis.
+    bool smallestLiesAlong(const Extents& box, std::size_t axis) const;
+    // The cuts across axis that a one-cut count of box needs to try.
+    const std::uint8_t* cutsTried(const Extents& box, std::size_t axis);
+    // Of the cuts across an extent, one for each different pair of its parts' lengths as fill
+    // gives them, and none whose pair lies within another's; kept per extent in cache.
+    const std::uint8_t* undominatedCuts(std::int16_t extent, const std::vector<std::int16_t>& fill,
+                                        std::vector<std::vector<std::uint8_t>>& cache);
     // The level-2 count of the part of box up to `length` along the line's axis.
     std::int64_t levelTwoPart(const Line& line, const Extents& box, std::int32_t length);
     // The level-2 counts of the boxes that differ from box only along axis, in the plane that
@@ -97,6 +117,11 @@ private:
     std::vector<std::int16_t> filled_;  // per length, extended on demand
     std::vector<std::uint8_t> pair_sums_;  // per length, a bit per pair of sides that fills it
     std::vector<std::int16_t> pair_filled_;  // per length, extended with filled_
+    std::vector<std::int16_t> larger_pair_filled_;  // the same for the two larger sides alone
+    // Per extent, the cuts of undominatedCuts by pair_filled_ and by larger_pair_filled_,
+    // empty until made.
+    std::vector<std::vector<std::uint8_t>> pair_cuts_;
+    std::vector<std::vector<std::uint8_t>> larger_pair_cuts_;
     std::vector<Quotients> quotients_;  // per length, extended with filled_
     LayerHulls<kDimensions == 2 ? 1 : 3> hulls_;
     CountCache counts_;
