@@ -73,6 +73,18 @@ std::vector<Input> inputs() {
     set.push_back({"(c) later sweep, slowest", 801, 1156, 13655, 86, 69, 72, 28770,
                    engine::LoadingSide::Down});
     set.push_back({"(c) later sweep, second slowest", 2249, 1074, 14862, 87, 82, 170, 27157});
+    // Spaces a carton or two thick at depth 4: many cartons, every count deep and near the
+    // volume, and most cuts of a two-cut count needing both parts counted in full.
+    set.push_back({"(c) thin, one carton high, from the right", 2600, 59, 17091, 59, 50, 33, 23889,
+                   engine::LoadingSide::Right});
+    set.push_back({"(c) thin, one carton wide, from the front", 45, 3200, 16971, 656, 66, 31, 1232,
+                   engine::LoadingSide::Front});
+    set.push_back({"(c) thin, one carton high, from the floor", 1876, 33, 17026, 103, 50, 30, 6188,
+                   engine::LoadingSide::Down});
+    set.push_back({"(c) thin sweep, slowest", 1995, 42, 16648, 51, 73, 30, 8486,
+                   engine::LoadingSide::Down});
+    set.push_back({"(c) thin sweep, second slowest", 2482, 34, 16700, 52, 179, 31, 3865,
+                   engine::LoadingSide::Front});
     return set;
 }
 
