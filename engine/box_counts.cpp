@@ -247,7 +247,11 @@ std::int64_t BoxCounts<kDimensions>::bestCut(int level, const Extents& box, std:
                                              std::size_t family) {
     Cut& reaching = last_reaching_[static_cast<std::size_t>(level - 3)];
     if (level == 4) {
-        return bestCutOf(box, enough, reaching, CutsTried{},
+        // A one-cut count depends on its extents only through their filled lengths.
+        CutsTried cuts_tried{};
+        for (std::size_t axis = 0; axis < kDimensions; ++axis)
+            cuts_tried[axis] = undominatedCuts(box[axis], filled_, filled_cuts_);
+        return bestCutOf(box, enough, reaching, cuts_tried,
                          [&](std::size_t axis, std::int32_t length) {
                              Extents part = box;
                              part[axis] = static_cast<std::int16_t>(length);

@@ -18,13 +18,14 @@
 // beat the best so far is passed over: by the volumes of both parts' filled extents, or, once
 // the thicker part is counted, by the volume of the thinner. A search that reaches the volume
 // bound ends, since nothing exceeds it.
-// - A one-cut count of a part of a larger count's cut tries, across each axis but that of the
-//   cut, one cut for each pair of its parts' pair-filled lengths, and none whose pair lies
-//   within another's: the parts' counts are the same for the same pair, and no greater for a
-//   pair within another. Where the smallest side cannot lie along the axis (the other two
-//   fit the box's other extents neither way round), no two-block carton lies on it there, so
-//   that the lengths the two larger sides fill decide: in a space a carton or two thick, that
-//   leaves out most cuts at multiples of the smallest side.
+// - A two-cut count tries one cut for each pair of its parts' filled lengths, and none whose
+//   pair lies within another's: the parts' counts are the same for the same pair, and no
+//   greater for a pair within another. So does a one-cut count of a part of a two-cut count's
+//   cut, across each axis but that of the cut, by pair-filled lengths. Where the smallest side
+//   cannot lie along the axis (the other two fit the box's other extents neither way round),
+//   no two-block carton lies on it there, so that the lengths the two larger sides fill
+//   decide: in a space a carton or two thick, that leaves out most cuts at multiples of the
+//   smallest side.
 // - Across an extent with room for one layer of the smallest side, a layering holds one layer,
 //   a grid: the two-block count passes it over.
 #pragma once
@@ -121,6 +122,7 @@ private:
     // Per extent, the cuts of undominatedCuts by pair_filled_ and by larger_pair_filled_,
     // empty until made.
     std::vector<std::vector<std::uint8_t>> pair_cuts_;
+    std::vector<std::vector<std::uint8_t>> filled_cuts_;  // the same by filled_
     std::vector<std::vector<std::uint8_t>> larger_pair_cuts_;
     std::vector<Quotients> quotients_;  // per length, extended with filled_
     LayerHulls<kDimensions == 2 ? 1 : 3> hulls_;
