@@ -343,19 +343,23 @@ std::int64_t BoxCounts<kDimensions>::bestCutOf(const Extents& box, std::int64_t 
     std::int64_t carton = 1;  // the carton's volume (area on the floor)
     for (const std::int16_t side : sides_)
         carton *= side;
+    std::array<std::int64_t, kDimensions> across;  // per axis, the extents across it multiplied
+    across.fill(1);
+    for (std::size_t axis = 0; axis < kDimensions; ++axis) {
+        for (std::size_t other = 0; other < kDimensions; ++other)
+            across[axis] *= other == axis ? 1 : box[other];
+    }
     const auto withCut = [&](std::size_t axis, std::int32_t length) {
         // Neither part holds more than the volume of its filled extents allows, nor both
         // together more than their joint volume. The thicker part is counted first: the
         // thinner one's bound is the tighter, and often shows that it cannot make up the
         // difference to the best without being counted. Compared as volumes, not counts,
         // to spare the divisions.
-        std::int64_t across = 1;
-        for (std::size_t other = 0; other < kDimensions; ++other)
-            across *= other == axis ? 1 : box[other];
         const std::int32_t thinner = std::min(length, box[axis] - length);
-        const std::int64_t thin_volume = across * filled_[static_cast<std::size_t>(thinner)];
+        const std::int64_t thin_volume =
+            across[axis] * filled_[static_cast<std::size_t>(thinner)];
         const std::int64_t thick_volume =
-            across * filled_[static_cast<std::size_t>(box[axis] - thinner)];
+            across[axis] * filled_[static_cast<std::size_t>(box[axis] - thinner)];
         if (thin_volume + thick_volume < (best + 1) * carton) return;
         const std::int64_t thicker_count = partCount(axis, box[axis] - thinner);
         if (thin_volume < (best - thicker_count + 1) * carton) return;
@@ -376,13 +380,18 @@ std::int64_t BoxCounts<kDimensions>::bestCutOf(const Extents& box, std::int64_t 
             }
         }
     }
+    const std::int64_t stop = std::min(bound, enough);
     for (std::size_t axis = 0; axis < kDimensions; ++axis) {
         const std::uint8_t* tried = cuts_tried[axis];
         for (const std::int16_t step : sides_) {
+            // Across an extent that is a multiple of the step, each cut past the middle parts
+            // the box as one before it does.
+            const std::int32_t last =
+                tried == nullptr && box[axis] % step == 0 ? box[axis] / 2 : box[axis];
             // 32-bit positions: stepping past an extent near 32767 ends the loop.
-            for (std::int32_t l = step; l <= box[axis]; l += step) {
+            for (std::int32_t l = step; l <= last; l += step) {
                 if (tried != nullptr && tried[static_cast<std::size_t>(l)] == 0) continue;
-                if (best >= bound || best >= enough) return best;
+                if (best >= stop) return best;
                 withCut(axis, l);
                 if (best >= enough) reaching = {axis, l};
             }
