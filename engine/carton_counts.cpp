@@ -16,20 +16,48 @@ CartonCounts::CartonCounts(std::int16_t a, std::int16_t b, std::int16_t c, bool 
     : valid_(a >= 1 && b >= 1 && c >= 1),
       upright_(upright),
       height_(c),
+      sides_(sortedSides(a, b, c)),
       floor_({std::min(a, b), std::max(a, b)}),
-      space_(sortedSides(a, b, c)) {}
+      space_(sides_),
+      layer_floors_{BoxCounts<2>({sides_[0], sides_[1]}), BoxCounts<2>({sides_[0], sides_[2]}),
+                    BoxCounts<2>({sides_[1], sides_[2]})} {}
+
+// Across an extent shorter than two of the smallest side no two cartons stand on each other, so
+// a box's arrangements are those of its floor. Standing on the largest side that fits, a carton
+// covers the least floor, and in each of its other ways it covers a rectangle that holds this
+// one; so every count of the box, level by level, is that floor's count for this carton alone,
+// which costs far less than counting in space.
+std::optional<CartonCounts::LayerFloor> CartonCounts::layerFloor(std::int16_t x, std::int16_t y,
+                                                                 std::int16_t z) {
+    const std::array<std::int16_t, 3> box{x, y, z};
+    const auto [d, e, f] = sides_;
+    for (std::size_t axis = 0; axis < box.size(); ++axis) {
+        const std::int32_t across = box[axis];
+        if (across < d || across >= 2 * std::int32_t{d}) continue;
+        const std::size_t standing = f <= across ? 0 : e <= across ? 1 : 2;
+        return LayerFloor{&layer_floors_[standing], {box[(axis + 1) % 3], box[(axis + 2) % 3]}};
+    }
+    return std::nullopt;
+}
 
 int CartonCounts::atLevel(int level, std::int16_t x, std::int16_t y, std::int16_t z) {
     if (!valid_ || x < 0 || y < 0 || z < 0) return 0;
     // Upright cartons stand in whole layers as tall as the carton, each the same floor.
-    const std::int64_t count =
-        upright_ ? (y / height_) * floor_.count(level, {x, z}) : space_.count(level, {x, y, z});
-    return static_cast<int>(count);
+    if (upright_) return static_cast<int>((y / height_) * floor_.count(level, {x, z}));
+    if (const auto layer = layerFloor(x, y, z)) {
+        return static_cast<int>(layer->counts->count(level, layer->floor));
+    }
+    return static_cast<int>(space_.count(level, {x, y, z}));
 }
 
 bool CartonCounts::holds(int level, std::int16_t x, std::int16_t y, std::int16_t z, int number) {
     if (!valid_ || x < 0 || y < 0 || z < 0 || (upright_ && y / height_ == 0)) return number <= 0;
-    if (!upright_) return space_.holds(level, {x, y, z}, number);
+    if (!upright_) {
+        if (const auto layer = layerFloor(x, y, z)) {
+            return layer->counts->holds(level, layer->floor, number);
+        }
+        return space_.holds(level, {x, y, z}, number);
+    }
     // Whole layers of one floor: enough on the floor for the number spread over the layers.
     const int layers = y / height_;
     return floor_.holds(level, {x, z}, number <= 0 ? 0 : (number + layers - 1) / layers);

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "engine/box_counts.h"
 
@@ -29,11 +30,23 @@ public:
                   const std::array<std::int16_t, 3>& b, int sum);
 
 private:
+    // A box with room for one layer of cartons across some axis: the floor across that axis,
+    // and the counts of the carton standing there on its largest side that fits.
+    struct LayerFloor {
+        BoxCounts<2>* counts;
+        BoxCounts<2>::Extents floor;
+    };
+    std::optional<LayerFloor> layerFloor(std::int16_t x, std::int16_t y, std::int16_t z);
+
     bool valid_;
     bool upright_;
     std::int16_t height_;
+    std::array<std::int16_t, 3> sides_;  // a, b and c, smallest first
     BoxCounts<2> floor_;  // upright: the smaller and the larger of a and b
     BoxCounts<3> space_;  // otherwise: a, b and c, smallest first
+    // One layer standing on the largest side that fits across it: the floors of the two
+    // smaller sides, of the smallest and the largest, and of the two larger.
+    std::array<BoxCounts<2>, 3> layer_floors_;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <ostream>
 #include <random>
@@ -193,6 +194,35 @@ TEST(CountReference, CountsRememberedByOneTaskEqualThePlainLoops) {
                 EXPECT_EQ(task.countAt(level, box.x, box.y, box.z),
                           carton.plainCount(level, box));
             }
+        }
+    }
+}
+
+// A box with room for one layer across an axis is counted on its floor, for the carton standing
+// on its largest side that fits: each axis thin in turn, with room across it for all three
+// sides, for the two smaller, and for the smallest alone. The sides lie within twice the
+// smallest, so that every case occurs.
+TEST(CountReference, BoxesOneLayerThinEqualThePlainLoops) {
+    std::mt19937 rng(5150);
+    for (int i = 0; i < 36; ++i) {
+        const int d = draw(rng, 40, 150);
+        const int e = draw(rng, d + 1, 2 * d - 2);
+        const int f = draw(rng, e + 1, 2 * d - 1);
+        const Carton carton{static_cast<Short>(f), static_cast<Short>(d), static_cast<Short>(e), false};
+        const engine::T task = carton.task();
+        const int fitting[] = {f, e, d};  // the largest side with room across the thin axis
+        const int above[] = {2 * d, f, e};
+        const int room = i % 3;
+        std::array<Short, 3> extents{static_cast<Short>(draw(rng, 0, 900)),
+                                     static_cast<Short>(draw(rng, 0, 900)),
+                                     static_cast<Short>(draw(rng, 0, 1500))};
+        extents[static_cast<std::size_t>(i / 3 % 3)] =
+            static_cast<Short>(draw(rng, fitting[room], above[room] - 1));
+        const engine::Pt box(extents[0], extents[1], extents[2]);
+        for (int level = 1; level <= 4; ++level) {
+            SCOPED_TRACE(::testing::Message() << "level " << level << ", "
+                                              << ::testing::PrintToString(box) << ", " << carton);
+            EXPECT_EQ(task.countAt(level, box.x, box.y, box.z), carton.plainCount(level, box));
         }
     }
 }
