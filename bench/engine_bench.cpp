@@ -85,6 +85,12 @@ std::vector<Input> inputs() {
                    engine::LoadingSide::Down});
     set.push_back({"(c) thin sweep, second slowest", 2482, 34, 16700, 52, 179, 31, 3865,
                    engine::LoadingSide::Front});
+    // Room for two layers across the thin side: the slowest left once one layer was counted
+    // on its floor.
+    set.push_back({"(c) thin, two cartons high, from the right", 2543, 119, 16637, 58, 115, 40, 9698,
+                   engine::LoadingSide::Right});
+    set.push_back({"(c) thin, two cartons wide, from the front", 95, 2275, 16481, 191, 68, 42, 6202,
+                   engine::LoadingSide::Front});
     return set;
 }
 
