@@ -91,6 +91,10 @@ std::vector<Input> inputs() {
                    engine::LoadingSide::Right});
     set.push_back({"(c) thin, two cartons wide, from the front", 95, 2275, 16481, 191, 68, 42, 6202,
                    engine::LoadingSide::Front});
+    // Room across the thin side for two layers, found later; the first is still above the aim.
+    set.push_back({"(c) thin, two layers high, slowest", 2522, 86, 12307, 55, 64, 34, 16130});
+    set.push_back({"(c) thin, two layers high, second slowest", 1828, 121, 16957, 109, 50, 62,
+                   9863});
     return set;
 }
 
