@@ -52,15 +52,15 @@ int CartonCounts::atLevel(int level, std::int16_t x, std::int16_t y, std::int16_
 
 bool CartonCounts::holds(int level, std::int16_t x, std::int16_t y, std::int16_t z, int number) {
     if (!valid_ || x < 0 || y < 0 || z < 0 || (upright_ && y / height_ == 0)) return number <= 0;
-    if (!upright_) {
-        if (const auto layer = layerFloor(x, y, z)) {
-            return layer->counts->holds(level, layer->floor, number);
-        }
-        return space_.holds(level, {x, y, z}, number);
+    if (upright_) {
+        // Whole layers of one floor: enough on the floor for the number spread over the layers.
+        const int layers = y / height_;
+        return floor_.holds(level, {x, z}, number <= 0 ? 0 : (number + layers - 1) / layers);
     }
-    // Whole layers of one floor: enough on the floor for the number spread over the layers.
-    const int layers = y / height_;
-    return floor_.holds(level, {x, z}, number <= 0 ? 0 : (number + layers - 1) / layers);
+    if (const auto layer = layerFloor(x, y, z)) {
+        return layer->counts->holds(level, layer->floor, number);
+    }
+    return space_.holds(level, {x, y, z}, number);
 }
 
 bool CartonCounts::addsUpTo(int level, const std::array<std::int16_t, 3>& a,
