@@ -72,12 +72,15 @@ std::int64_t BoxCounts<3>::twoBlock(const Extents& box) {
     const std::int64_t grid =
         std::max({qa[0] * across_a.ef, qb[0] * across_b.ef, qc[0] * across_c.ef});
     if (grid == 0) return 0;
+    // The sides come in any order.
+    const std::int32_t two_smallest =
+        sides_[0] + sides_[1] + sides_[2] - std::max({sides_[0], sides_[1], sides_[2]});
     // Each layering is tried against the best so far, which lets most of them be passed over.
     const auto along = [&](std::int16_t X, const Quotients& q, const Face& f, std::int64_t best) {
-        // No layering holds more than the extent times the densest layer per millimetre. Across
-        // an extent with room for one layer of the smallest side, a layering is one layer, which
-        // is a grid.
-        if (std::max({q[0], q[1], q[2]}) <= 1 ||
+        // No layering holds more than the extent times the densest layer per millimetre. Layers
+        // of two sides need room for one of each, the two smallest at least; across a shorter
+        // extent a layering has layers of one side only, a grid.
+        if (X < two_smallest ||
             (X * f.ef <= best * sides_[0] && X * f.df <= best * sides_[1] &&
              X * f.de <= best * sides_[2])) {
             return best;
@@ -240,6 +243,35 @@ inline std::int64_t BoxCounts<kDimensions>::levelTwoPart(const Line& line, const
     return known;
 }
 
+template <std::size_t kDimensions>
+std::int64_t BoxCounts<kDimensions>::levelThreePart(Extents part, std::size_t family,
+                                                    std::int64_t needed) {
+    part = filled(part);
+    if (const auto known = counts_.find(CountCache::key(3, part[0], part[1], part[kDimensions - 1])))
+        return *known;
+    if (const auto bound = largerNeighbourCount(part); bound && *bound < needed) return *bound;
+    return count(3, part, family);
+}
+
+// The nearest larger box along an axis is the one a filled length longer: a count never
+// decreases as its box grows, so its count bounds the box's.
+template <std::size_t kDimensions>
+std::optional<std::int64_t> BoxCounts<kDimensions>::largerNeighbourCount(const Extents& box) const {
+    std::optional<std::int64_t> least;
+    for (std::size_t axis = 0; axis < kDimensions; ++axis) {
+        auto length = static_cast<std::size_t>(box[axis]) + 1;
+        while (length < filled_.size() && static_cast<std::size_t>(filled_[length]) != length)
+            ++length;
+        if (length >= filled_.size()) continue;
+        Extents larger = box;
+        larger[axis] = static_cast<std::int16_t>(length);
+        const auto known =
+            counts_.find(CountCache::key(3, larger[0], larger[1], larger[kDimensions - 1]));
+        if (known && (!least || *known < *least)) least = known;
+    }
+    return least;
+}
+
 // Level 3 reads its parts from the planes, level 4 counts them at level 3; a part of a cut
 // across an axis is counted with that axis as its family.
 template <std::size_t kDimensions>
@@ -252,10 +284,10 @@ std::int64_t BoxCounts<kDimensions>::bestCut(int level, const Extents& box, std:
         for (std::size_t axis = 0; axis < kDimensions; ++axis)
             cuts_tried[axis] = undominatedCuts(box[axis], filled_, filled_cuts_);
         return bestCutOf(box, enough, reaching, cuts_tried,
-                         [&](std::size_t axis, std::int32_t length) {
+                         [&](std::size_t axis, std::int32_t length, std::int64_t needed) {
                              Extents part = box;
                              part[axis] = static_cast<std::int16_t>(length);
-                             return count(3, part, axis);
+                             return levelThreePart(part, axis, needed);
                          });
     }
     std::array<Line, kDimensions> lines;
@@ -266,9 +298,10 @@ std::int64_t BoxCounts<kDimensions>::bestCut(int level, const Extents& box, std:
         // cuts across the others serves all of them.
         if (family != kNoAxis && axis != family) cuts_tried[axis] = cutsTried(box, axis);
     }
-    return bestCutOf(box, enough, reaching, cuts_tried, [&](std::size_t axis, std::int32_t length) {
-        return levelTwoPart(lines[axis], box, length);
-    });
+    return bestCutOf(box, enough, reaching, cuts_tried,
+                     [&](std::size_t axis, std::int32_t length, std::int64_t) {
+                         return levelTwoPart(lines[axis], box, length);
+                     });
 }
 
 template <>
@@ -361,9 +394,10 @@ std::int64_t BoxCounts<kDimensions>::bestCutOf(const Extents& box, std::int64_t 
         const std::int64_t thick_volume =
             across[axis] * filled_[static_cast<std::size_t>(box[axis] - thinner)];
         if (thin_volume + thick_volume < (best + 1) * carton) return;
-        const std::int64_t thicker_count = partCount(axis, box[axis] - thinner);
+        const std::int64_t thicker_count =
+            partCount(axis, box[axis] - thinner, best + 1 - thin_volume / carton);
         if (thin_volume < (best - thicker_count + 1) * carton) return;
-        best = std::max(best, thicker_count + partCount(axis, thinner));
+        best = std::max(best, thicker_count + partCount(axis, thinner, best + 1 - thicker_count));
     };
     if (enough != std::numeric_limits<std::int64_t>::max() &&
         reaching.length <= box[reaching.axis]) {

@@ -26,14 +26,19 @@
 //   no two-block carton lies on it there, so that the lengths the two larger sides fill
 //   decide: in a space a carton or two thick, that leaves out most cuts at multiples of the
 //   smallest side.
-// - Across an extent with room for one layer of the smallest side, a layering holds one layer,
-//   a grid: the two-block count passes it over.
+// - Across an extent too short for a layer each of the two smallest sides, a layering holds
+//   layers of one side, a grid: the two-block count passes it over.
+// - A part of a level-4 cut that is not yet counted is first bounded by the remembered count of
+//   a box a filled length longer, which often shows that the cut cannot beat the best: the
+//   shortest-extent queries count boxes a millimetre apart in turn, and the search of one box
+//   has counted most parts of the next shorter one, each a millimetre longer.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <vector>
 
 #include "engine/count_cache.h"
@@ -92,8 +97,9 @@ private:
     // Per axis, per cut length whether to try it; nullptr stands for every multiple of every
     // side.
     using CutsTried = std::array<const std::uint8_t*, kDimensions>;
-    // The same for any count of the parts: partCount(axis, length) values the part of box up
-    // to `length` along axis a level lower.
+    // The same for any count of the parts: partCount(axis, length, needed) values the part of
+    // box up to `length` along axis a level lower, or may return instead any bound on it that
+    // falls below `needed`, the least with which the cut could still beat the best.
     template <typename PartCount>
     std::int64_t bestCutOf(const Extents& box, std::int64_t enough, Cut& reaching,
                            const CutsTried& cuts_tried, const PartCount& partCount);
@@ -105,6 +111,12 @@ private:
     // gives them, and none whose pair lies within another's; kept per extent in cache.
     const std::uint8_t* undominatedCuts(std::int16_t extent, const std::vector<std::int16_t>& fill,
                                         std::vector<std::vector<std::uint8_t>>& cache);
+    // The level-3 count of a part of a level-4 cut, whose family is the cut's axis; or, below
+    // `needed`, the remembered count of a box that holds it.
+    std::int64_t levelThreePart(Extents part, std::size_t family, std::int64_t needed);
+    // The least remembered level-3 count of the boxes one filled length longer than box along
+    // an axis; box must be filled.
+    std::optional<std::int64_t> largerNeighbourCount(const Extents& box) const;
     // The level-2 count of the part of box up to `length` along the line's axis.
     std::int64_t levelTwoPart(const Line& line, const Extents& box, std::int32_t length);
     // The level-2 counts of the boxes that differ from box only along axis, in the plane that

@@ -313,6 +313,32 @@ TEST(CountReference, ShortestExtentsEqualTheScanThroughEveryLength) {
     }
 }
 
+// Across room for two layers of the smallest side and no more, boxes a millimetre apart mostly
+// tie: the deeper search walks down one extent, bounding the parts of each box by the counts of
+// the box before it, and must still land on the scan's length.
+TEST(CountReference, ShortestExtentsInSpacesTwoLayersThinEqualTheScan) {
+    std::mt19937 rng(2718);
+    for (int i = 0; i < 8; ++i) {
+        const int d = draw(rng, 30, 60);
+        const Short a = static_cast<Short>(draw(rng, d + 1, 2 * d)),
+                    b = static_cast<Short>(draw(rng, d + 1, 2 * d)), c = static_cast<Short>(d);
+        engine::T task = engine_test::tableTask(a, b, c, false);
+        task.depth = 4;
+        std::array<Short, 3> extents{static_cast<Short>(draw(rng, 300, 700)),
+                                     static_cast<Short>(draw(rng, 300, 700)),
+                                     static_cast<Short>(draw(rng, 600, 1200))};
+        const auto thin = static_cast<std::size_t>(i % 3);
+        extents[thin] = static_cast<Short>(draw(rng, 2 * d, d + std::min(a, b) - 1));
+        const auto [x, y, z] = extents;
+        const int most = plain::atLevel(4, x, y, z, a, b, c, false);
+        const auto number = static_cast<std::uint16_t>(draw(rng, most / 2, most));
+        SCOPED_TRACE(::testing::Message() << x << " x " << y << " x " << z << ", carton " << a
+                                          << " x " << b << " x " << c << ", number " << number);
+        EXPECT_EQ(task.shortestX(x, y, z, number), plainShortest(task, 0, x, y, z, number));
+        EXPECT_EQ(task.shortestZ(x, y, z, number), plainShortest(task, 2, x, y, z, number));
+    }
+}
+
 TEST(CountReference, LevelsOfLargeBoxesEqualThePlainLoops) {
     struct Case {
         Short x, y, z, a, b, c;
