@@ -253,21 +253,28 @@ std::int64_t BoxCounts<kDimensions>::levelThreePart(Extents part, std::size_t fa
     return count(3, part, family);
 }
 
-// The nearest larger box along an axis is the one a filled length longer: a count never
-// decreases as its box grows, so its count bounds the box's.
+// A count never decreases as its box grows, so a larger box's count bounds the box's. The
+// shortest-extent queries walk down one extent a millimetre at a time, and a search that ends
+// early counts few parts: the nearest larger box remembered may lie a few lengths away.
 template <std::size_t kDimensions>
 std::optional<std::int64_t> BoxCounts<kDimensions>::largerNeighbourCount(const Extents& box) const {
+    constexpr int kLengthsLooked = 8;
     std::optional<std::int64_t> least;
     for (std::size_t axis = 0; axis < kDimensions; ++axis) {
-        auto length = static_cast<std::size_t>(box[axis]) + 1;
-        while (length < filled_.size() && static_cast<std::size_t>(filled_[length]) != length)
-            ++length;
-        if (length >= filled_.size()) continue;
         Extents larger = box;
-        larger[axis] = static_cast<std::int16_t>(length);
-        const auto known =
-            counts_.find(CountCache::key(3, larger[0], larger[1], larger[kDimensions - 1]));
-        if (known && (!least || *known < *least)) least = known;
+        auto length = static_cast<std::size_t>(box[axis]);
+        for (int looked = 0; looked < kLengthsLooked; ++looked) {
+            ++length;
+            while (length < filled_.size() && static_cast<std::size_t>(filled_[length]) != length)
+                ++length;
+            if (length >= filled_.size()) break;
+            larger[axis] = static_cast<std::int16_t>(length);
+            const auto known =
+                counts_.find(CountCache::key(3, larger[0], larger[1], larger[kDimensions - 1]));
+            if (!known) continue;
+            if (!least || *known < *least) least = known;
+            break;
+        }
     }
     return least;
 }

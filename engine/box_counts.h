@@ -114,8 +114,8 @@ private:
     // The level-3 count of a part of a level-4 cut, whose family is the cut's axis; or, below
     // `needed`, the remembered count of a box that holds it.
     std::int64_t levelThreePart(Extents part, std::size_t family, std::int64_t needed);
-    // The least remembered level-3 count of the boxes one filled length longer than box along
-    // an axis; box must be filled.
+    // The least remembered level-3 count of the boxes a few filled lengths longer than box
+    // along one axis; box must be filled.
     std::optional<std::int64_t> largerNeighbourCount(const Extents& box) const;
     // The level-2 count of the part of box up to `length` along the line's axis.
     std::int64_t levelTwoPart(const Line& line, const Extents& box, std::int32_t length);
