@@ -244,13 +244,13 @@ inline std::int64_t BoxCounts<kDimensions>::levelTwoPart(const Line& line, const
 }
 
 template <std::size_t kDimensions>
-std::int64_t BoxCounts<kDimensions>::levelThreePart(Extents part, std::size_t family,
-                                                    std::int64_t needed) {
+std::int64_t BoxCounts<kDimensions>::levelThreeBound(Extents part) {
     part = filled(part);
     if (const auto known = counts_.find(CountCache::key(3, part[0], part[1], part[kDimensions - 1])))
         return *known;
-    if (const auto bound = largerNeighbourCount(part); bound && *bound < needed) return *bound;
-    return count(3, part, family);
+    const std::int64_t volume = volumeBound(part);
+    const auto larger = largerNeighbourCount(part);
+    return larger ? std::min(*larger, volume) : volume;
 }
 
 // A count never decreases as its box grows, so a larger box's count bounds the box's. The
@@ -290,12 +290,17 @@ std::int64_t BoxCounts<kDimensions>::bestCut(int level, const Extents& box, std:
         CutsTried cuts_tried{};
         for (std::size_t axis = 0; axis < kDimensions; ++axis)
             cuts_tried[axis] = undominatedCuts(box[axis], filled_, filled_cuts_);
-        return bestCutOf(box, enough, reaching, cuts_tried,
-                         [&](std::size_t axis, std::int32_t length, std::int64_t needed) {
-                             Extents part = box;
-                             part[axis] = static_cast<std::int16_t>(length);
-                             return levelThreePart(part, axis, needed);
-                         });
+        const auto partOf = [&](std::size_t axis, std::int32_t length) {
+            Extents part = box;
+            part[axis] = static_cast<std::int16_t>(length);
+            return part;
+        };
+        return bestCutOf(
+            box, enough, reaching, cuts_tried,
+            [&](std::size_t axis, std::int32_t length) { return count(3, partOf(axis, length), axis); },
+            [&](std::size_t axis, std::int32_t length) {
+                return levelThreeBound(partOf(axis, length));
+            });
     }
     std::array<Line, kDimensions> lines;
     CutsTried cuts_tried{};
@@ -305,10 +310,13 @@ std::int64_t BoxCounts<kDimensions>::bestCut(int level, const Extents& box, std:
         // cuts across the others serves all of them.
         if (family != kNoAxis && axis != family) cuts_tried[axis] = cutsTried(box, axis);
     }
-    return bestCutOf(box, enough, reaching, cuts_tried,
-                     [&](std::size_t axis, std::int32_t length, std::int64_t) {
-                         return levelTwoPart(lines[axis], box, length);
-                     });
+    // The level-2 parts have no bound cheaper than the volumes that every cut checks first.
+    return bestCutOf(
+        box, enough, reaching, cuts_tried,
+        [&](std::size_t axis, std::int32_t length) {
+            return levelTwoPart(lines[axis], box, length);
+        },
+        [](std::size_t, std::int32_t) { return kUnbounded; });
 }
 
 template <>
@@ -372,10 +380,11 @@ const std::uint8_t* BoxCounts<kDimensions>::undominatedCuts(
 // is enough, the cut that last reached one is tried first: in a run of searches on boxes
 // that differ a little, it mostly reaches again.
 template <std::size_t kDimensions>
-template <typename PartCount>
+template <typename PartCount, typename PartBound>
 std::int64_t BoxCounts<kDimensions>::bestCutOf(const Extents& box, std::int64_t enough,
                                                Cut& reaching, const CutsTried& cuts_tried,
-                                               const PartCount& partCount) {
+                                               const PartCount& partCount,
+                                               const PartBound& partBound) {
     std::int64_t best = grid(box);
     if (best == 0) return 0;
     const std::int64_t bound = volumeBound(box);
@@ -401,10 +410,13 @@ std::int64_t BoxCounts<kDimensions>::bestCutOf(const Extents& box, std::int64_t 
         const std::int64_t thick_volume =
             across[axis] * filled_[static_cast<std::size_t>(box[axis] - thinner)];
         if (thin_volume + thick_volume < (best + 1) * carton) return;
-        const std::int64_t thicker_count =
-            partCount(axis, box[axis] - thinner, best + 1 - thin_volume / carton);
+        // Bounds that cost no count, where the parts have them, may show the same of both.
+        const std::int32_t thicker = box[axis] - thinner;
+        if (partBound(axis, thicker) + partBound(axis, thinner) <= best) return;
+        const std::int64_t thicker_count = partCount(axis, thicker);
         if (thin_volume < (best - thicker_count + 1) * carton) return;
-        best = std::max(best, thicker_count + partCount(axis, thinner, best + 1 - thicker_count));
+        if (thicker_count + partBound(axis, thinner) <= best) return;
+        best = std::max(best, thicker_count + partCount(axis, thinner));
     };
     if (enough != std::numeric_limits<std::int64_t>::max() &&
         reaching.length <= box[reaching.axis]) {

@@ -28,10 +28,10 @@
 //   smallest side.
 // - Across an extent too short for a layer each of the two smallest sides, a layering holds
 //   layers of one side, a grid: the two-block count passes it over.
-// - A part of a level-4 cut that is not yet counted is first bounded by the remembered count of
-//   a box a filled length longer, which often shows that the cut cannot beat the best: the
-//   shortest-extent queries count boxes a millimetre apart in turn, and the search of one box
-//   has counted most parts of the next shorter one, each a millimetre longer.
+// - Before the parts of a level-4 cut are counted, each is bounded by its remembered count or
+//   by that of the nearest larger box remembered, which often shows that the cut cannot beat
+//   the best: the shortest-extent queries count boxes a millimetre apart in turn, and the
+//   search of one box has counted most parts of the next shorter ones, a little longer.
 #pragma once
 
 #include <array>
@@ -97,12 +97,14 @@ private:
     // Per axis, per cut length whether to try it; nullptr stands for every multiple of every
     // side.
     using CutsTried = std::array<const std::uint8_t*, kDimensions>;
-    // The same for any count of the parts: partCount(axis, length, needed) values the part of
-    // box up to `length` along axis a level lower, or may return instead any bound on it that
-    // falls below `needed`, the least with which the cut could still beat the best.
-    template <typename PartCount>
+    // The same for any count of the parts: partCount(axis, length) values the part of box up
+    // to `length` along axis a level lower, and partBound(axis, length) bounds that value from
+    // above without counting (kUnbounded where it cannot).
+    template <typename PartCount, typename PartBound>
     std::int64_t bestCutOf(const Extents& box, std::int64_t enough, Cut& reaching,
-                           const CutsTried& cuts_tried, const PartCount& partCount);
+                           const CutsTried& cuts_tried, const PartCount& partCount,
+                           const PartBound& partBound);
+    static constexpr std::int64_t kUnbounded = std::int64_t{1} << 40;
     // Whether some carton of a count of box may have its smallest side along axis.
     bool smallestLiesAlong(const Extents& box, std::size_t axis) const;
     // The cuts across axis that a one-cut count of box needs to try.
@@ -111,9 +113,9 @@ private:
     // gives them, and none whose pair lies within another's; kept per extent in cache.
     const std::uint8_t* undominatedCuts(std::int16_t extent, const std::vector<std::int16_t>& fill,
                                         std::vector<std::vector<std::uint8_t>>& cache);
-    // The level-3 count of a part of a level-4 cut, whose family is the cut's axis; or, below
-    // `needed`, the remembered count of a box that holds it.
-    std::int64_t levelThreePart(Extents part, std::size_t family, std::int64_t needed);
+    // A bound on the level-3 count of part without counting it: the remembered count, else the
+    // least of its volume bound and the count of the nearest larger box remembered.
+    std::int64_t levelThreeBound(Extents part);
     // The least remembered level-3 count of the boxes a few filled lengths longer than box
     // along one axis; box must be filled.
     std::optional<std::int64_t> largerNeighbourCount(const Extents& box) const;
