@@ -95,7 +95,8 @@ std::vector<Input> inputs() {
     set.push_back({"(c) thin, two layers high", 2522, 86, 12307, 55, 64, 34, 16130});
     set.push_back({"(c) thin, two mixed layers high", 1828, 121, 16957, 109, 50, 62, 9863});
     // Found by a local search around those: the count mode's walk down the length meets box
-    // after box that holds the number exactly, each with another best cut. Still above the aim.
+    // after box that holds the number exactly, each with another best cut. The first two are
+    // still above the aim.
     set.push_back({"(c) thin, two layers high, slowest", 2524, 85, 12659, 51, 64, 37, 16587});
     set.push_back({"(c) thin, two layers wide, slowest", 92, 3020, 17100, 68, 79, 41, 17973});
     set.push_back({"(c) thin, two layers wide, flat carton", 121, 3131, 17024, 50, 117, 60, 17849});
