@@ -246,8 +246,8 @@ inline std::int64_t BoxCounts<kDimensions>::levelTwoPart(const Line& line, const
 template <std::size_t kDimensions>
 std::int64_t BoxCounts<kDimensions>::levelThreeBound(Extents part) {
     part = filled(part);
-    if (const auto known = counts_.find(CountCache::key(3, part[0], part[1], part[kDimensions - 1])))
-        return *known;
+    const std::uint64_t key = CountCache::key(3, part[0], part[1], part[kDimensions - 1]);
+    if (const auto known = counts_.find(key)) return *known;
     const std::int64_t volume = volumeBound(part);
     const auto larger = largerNeighbourCount(part);
     return larger ? std::min(*larger, volume) : volume;
@@ -297,7 +297,9 @@ std::int64_t BoxCounts<kDimensions>::bestCut(int level, const Extents& box, std:
         };
         return bestCutOf(
             box, enough, reaching, cuts_tried,
-            [&](std::size_t axis, std::int32_t length) { return count(3, partOf(axis, length), axis); },
+            [&](std::size_t axis, std::int32_t length) {
+                return count(3, partOf(axis, length), axis);
+            },
             [&](std::size_t axis, std::int32_t length) {
                 return levelThreeBound(partOf(axis, length));
             });
