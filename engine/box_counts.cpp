@@ -16,6 +16,8 @@ BoxCounts<2>::BoxCounts(Extents sides)
 template <>
 BoxCounts<3>::BoxCounts(Extents sides)
     : sides_(sides),
+      // The sides come in any order.
+      two_smallest_(sides[0] + sides[1] + sides[2] - std::max({sides[0], sides[1], sides[2]})),
       hulls_(std::array<Layering, 3>{
           {{sides[2], sides[0]}, {sides[2], sides[1]}, {sides[1], sides[0]}}}) {}
 
@@ -72,15 +74,12 @@ std::int64_t BoxCounts<3>::twoBlock(const Extents& box) {
     const std::int64_t grid =
         std::max({qa[0] * across_a.ef, qb[0] * across_b.ef, qc[0] * across_c.ef});
     if (grid == 0) return 0;
-    // The sides come in any order.
-    const std::int32_t two_smallest =
-        sides_[0] + sides_[1] + sides_[2] - std::max({sides_[0], sides_[1], sides_[2]});
     // Each layering is tried against the best so far, which lets most of them be passed over.
     const auto along = [&](std::int16_t X, const Quotients& q, const Face& f, std::int64_t best) {
         // No layering holds more than the extent times the densest layer per millimetre. Layers
         // of two sides need room for one of each, the two smallest at least; across a shorter
         // extent a layering has layers of one side only, a grid.
-        if (X < two_smallest ||
+        if (X < two_smallest_ ||
             (X * f.ef <= best * sides_[0] && X * f.df <= best * sides_[1] &&
              X * f.de <= best * sides_[2])) {
             return best;

@@ -129,6 +129,7 @@ private:
     std::size_t slotOf(std::size_t axis, std::int32_t length);
 
     Extents sides_;
+    std::int32_t two_smallest_ = 0;  // in space, the sum of the two smallest sides
     std::vector<std::int16_t> filled_;  // per length, extended on demand
     std::vector<std::uint8_t> pair_sums_;  // per length, a bit per pair of sides that fills it
     std::vector<std::int16_t> pair_filled_;  // per length, extended with filled_
