@@ -105,7 +105,7 @@ std::int64_t BoxCounts<kDimensions>::count(int level, Extents box, std::size_t f
         for (std::int16_t& extent : box)
             extent = pairFilled(extent);
     }
-    const std::uint64_t key = CountCache::key(level, box[0], box[1], box[kDimensions - 1]);
+    const std::uint64_t key = countKey(level, box);
     if (const auto known = counts_.find(key)) return *known;
     const std::int64_t count =
         level == 2 ? twoBlock(box)
@@ -119,7 +119,7 @@ bool BoxCounts<kDimensions>::holds(int level, Extents box, std::int64_t number) 
     if (level < 3 || level > 4) return count(level, box) >= number;
     box = filled(box);
     if (number > volumeBound(box)) return false;
-    const std::uint64_t key = CountCache::key(level, box[0], box[1], box[kDimensions - 1]);
+    const std::uint64_t key = countKey(level, box);
     if (const auto known = counts_.find(key)) return *known >= number;
     const std::int64_t best = bestCut(level, box, number, kNoAxis);
     // Short of the number, the search has run through every cut: the count is exact.
@@ -245,7 +245,7 @@ inline std::int64_t BoxCounts<kDimensions>::levelTwoPart(const Line& line, const
 template <std::size_t kDimensions>
 std::int64_t BoxCounts<kDimensions>::levelThreeBound(Extents part) {
     part = filled(part);
-    const std::uint64_t key = CountCache::key(3, part[0], part[1], part[kDimensions - 1]);
+    const std::uint64_t key = countKey(3, part);
     if (const auto known = counts_.find(key)) return *known;
     const std::int64_t volume = volumeBound(part);
     const auto larger = largerNeighbourCount(part);
@@ -268,8 +268,7 @@ std::optional<std::int64_t> BoxCounts<kDimensions>::largerNeighbourCount(const E
                 ++length;
             if (length >= filled_.size()) break;
             larger[axis] = static_cast<std::int16_t>(length);
-            const auto known =
-                counts_.find(CountCache::key(3, larger[0], larger[1], larger[kDimensions - 1]));
+            const auto known = counts_.find(countKey(3, larger));
             if (!known) continue;
             if (!least || *known < *least) least = known;
             break;

@@ -79,6 +79,10 @@ private:
         std::int32_t length = 32768;  // beyond every box until a cut is found
     };
 
+    // The key of a box's count at a level; on the floor the one extent stands twice.
+    static std::uint64_t countKey(int level, const Extents& box) {
+        return CountCache::key(level, box[0], box[1], box[kDimensions - 1]);
+    }
     // family: the axis of the cut in the count a level above, or kNoAxis.
     std::int64_t count(int level, Extents box, std::size_t family);
     // Each extent cut down to the longest length not above it that whole sides fill.
