@@ -1,6 +1,7 @@
 #include "engine/box_counts.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
 
 #include "engine/grid_counts.h"
@@ -44,19 +45,20 @@ std::int64_t BoxCounts<3>::volumeBound(const Extents& box) const {
 
 // countTwoBlock2D: strips of the side t across x (or z), the rest with s across it.
 template <>
-std::int64_t BoxCounts<2>::twoBlock(const Extents& box) {
+std::int64_t BoxCounts<2>::twoBlock(const Extents& box, std::int64_t floor) {
     const auto [A, B] = box;
     const Quotients& qa = quotients_[static_cast<std::size_t>(A)];
     const Quotients& qb = quotients_[static_cast<std::size_t>(B)];
-    const std::int64_t grid = std::max(qa[1] * qb[0], qa[0] * qb[1]);
-    if (grid == 0) return 0;
-    return hulls_.best(B, qb[1], 0, qa[1], qa[0], hulls_.best(A, qa[1], 0, qb[1], qb[0], grid));
+    const std::int64_t grid = std::max<std::int64_t>(qa[1] * qb[0], qa[0] * qb[1]);
+    if (grid == 0) return std::max<std::int64_t>(0, floor);
+    return hulls_.best(B, qb[1], 0, qa[1], qa[0],
+                       hulls_.best(A, qa[1], 0, qb[1], qb[0], std::max(grid, floor)));
 }
 
 // countTwoBlock3D: layers across one axis, k of the side f with the rest in layers of d or of
 // e, or k of the side e with the rest in layers of d; each layer the best grid of the face.
 template <>
-std::int64_t BoxCounts<3>::twoBlock(const Extents& box) {
+std::int64_t BoxCounts<3>::twoBlock(const Extents& box, std::int64_t floor) {
     struct Face {
         std::int64_t ef, df, de;  // the best grid of the face with d, e or f across it
     };
@@ -73,7 +75,7 @@ std::int64_t BoxCounts<3>::twoBlock(const Extents& box) {
     const Face across_c = face(qa, qb);
     const std::int64_t grid =
         std::max({qa[0] * across_a.ef, qb[0] * across_b.ef, qc[0] * across_c.ef});
-    if (grid == 0) return 0;
+    if (grid == 0) return std::max<std::int64_t>(0, floor);
     // Each layering is tried against the best so far, which lets most of them be passed over.
     const auto along = [&](std::int16_t X, const Quotients& q, const Face& f, std::int64_t best) {
         // No layering holds more than the extent times the densest layer per millimetre. Layers
@@ -88,7 +90,8 @@ std::int64_t BoxCounts<3>::twoBlock(const Extents& box) {
         best = hulls_.best(X, q[2], 1, f.df, f.de, best);
         return hulls_.best(X, q[1], 2, f.ef, f.df, best);
     };
-    return along(A, qa, across_a, along(B, qb, across_b, along(C, qc, across_c, grid)));
+    return along(A, qa, across_a,
+                 along(B, qb, across_b, along(C, qc, across_c, std::max(grid, floor))));
 }
 
 template <std::size_t kDimensions>
@@ -108,7 +111,7 @@ std::int64_t BoxCounts<kDimensions>::count(int level, Extents box, std::size_t f
     const std::uint64_t key = countKey(level, box);
     if (const auto known = counts_.find(key)) return *known;
     const std::int64_t count =
-        level == 2 ? twoBlock(box)
+        level == 2 ? twoBlock(box, 0)
                    : bestCut(level, box, std::numeric_limits<std::int64_t>::max(), family);
     counts_.insert(key, count);
     return count;
@@ -230,16 +233,17 @@ inline std::size_t BoxCounts<kDimensions>::slotOf(std::size_t axis, std::int32_t
 
 template <std::size_t kDimensions>
 inline std::int64_t BoxCounts<kDimensions>::levelTwoPart(const Line& line, const Extents& box,
-                                                         std::int32_t length) {
+                                                         std::int32_t length, std::int64_t floor) {
     std::int32_t& known = levelTwoEntry(line, slotOf(line.axis, length));
     // Planes are looked up, not their entries: most entries serve only their plane. The other
     // extents of the part are those of a box already cut down to filled lengths.
-    if (known < 0) {
-        Extents part = box;
-        part[line.axis] = pairFilled(length);
-        known = static_cast<std::int32_t>(twoBlock(part));
-    }
-    return known;
+    if (known >= 0) return known;
+    if (known < -1 && atMost(known) <= floor) return atMost(known);
+    Extents part = box;
+    part[line.axis] = pairFilled(length);
+    const std::int64_t count = twoBlock(part, floor);
+    known = static_cast<std::int32_t>(count > floor ? count : -2 - count);
+    return count;
 }
 
 template <std::size_t kDimensions>
@@ -294,8 +298,8 @@ std::int64_t BoxCounts<kDimensions>::bestCut(int level, const Extents& box, std:
             return part;
         };
         return bestCutOf(
-            box, enough, reaching, cuts_tried,
-            [&](std::size_t axis, std::int32_t length) {
+            box, enough, kUnbounded, reaching, cuts_tried,
+            [&](std::size_t axis, std::int32_t length, std::int64_t) {
                 return count(3, partOf(axis, length), axis);
             },
             [&](std::size_t axis, std::int32_t length) {
@@ -310,11 +314,14 @@ std::int64_t BoxCounts<kDimensions>::bestCut(int level, const Extents& box, std:
         // cuts across the others serves all of them.
         if (family != kNoAxis && axis != family) cuts_tried[axis] = cutsTried(box, axis);
     }
-    // The level-2 parts have no bound cheaper than the volumes that every cut checks first.
+    // No count exceeds that of a larger box: once the best reaches the count of one remembered,
+    // it is the count. The level-2 parts have no bound cheaper than the volumes that every cut
+    // checks first. On the floor a two-block count costs little more than telling whether it
+    // beats a floor, and an exact one serves every later floor.
     return bestCutOf(
-        box, enough, reaching, cuts_tried,
-        [&](std::size_t axis, std::int32_t length) {
-            return levelTwoPart(lines[axis], box, length);
+        box, enough, largerNeighbourCount(box).value_or(kUnbounded), reaching, cuts_tried,
+        [&](std::size_t axis, std::int32_t length, std::int64_t floor) {
+            return levelTwoPart(lines[axis], box, length, kDimensions == 2 ? -1 : floor);
         },
         [](std::size_t, std::int32_t) { return kUnbounded; });
 }
@@ -382,12 +389,13 @@ const std::uint8_t* BoxCounts<kDimensions>::undominatedCuts(
 template <std::size_t kDimensions>
 template <typename PartCount, typename PartBound>
 std::int64_t BoxCounts<kDimensions>::bestCutOf(const Extents& box, std::int64_t enough,
-                                               Cut& reaching, const CutsTried& cuts_tried,
+                                               std::int64_t ceiling, Cut& reaching,
+                                               const CutsTried& cuts_tried,
                                                const PartCount& partCount,
                                                const PartBound& partBound) {
     std::int64_t best = grid(box);
     if (best == 0) return 0;
-    const std::int64_t bound = volumeBound(box);
+    const std::int64_t bound = std::min(volumeBound(box), ceiling);
     // The better of best and the cut at `length` across axis.
     std::int64_t carton = 1;  // the carton's volume (area on the floor)
     for (const std::int16_t side : sides_)
@@ -400,10 +408,10 @@ std::int64_t BoxCounts<kDimensions>::bestCutOf(const Extents& box, std::int64_t 
     }
     const auto withCut = [&](std::size_t axis, std::int32_t length) {
         // Neither part holds more than the volume of its filled extents allows, nor both
-        // together more than their joint volume. The thicker part is counted first: the
-        // thinner one's bound is the tighter, and often shows that it cannot make up the
-        // difference to the best without being counted. Compared as volumes, not counts,
-        // to spare the divisions.
+        // together more than their joint volume. The thicker part is counted first, and only
+        // as far as it may beat the best with the thinner one's bound: that bound is the
+        // tighter, and often shows that the thinner part cannot make up the difference to the
+        // best, nor needs counting beyond it.
         const std::int32_t thinner = std::min(length, box[axis] - length);
         const std::int64_t thin_volume =
             across[axis] * filled_[static_cast<std::size_t>(thinner)];
@@ -412,29 +420,14 @@ std::int64_t BoxCounts<kDimensions>::bestCutOf(const Extents& box, std::int64_t 
         if (thin_volume + thick_volume < (best + 1) * carton) return;
         // Bounds that cost no count, where the parts have them, may show the same of both.
         const std::int32_t thicker = box[axis] - thinner;
-        if (partBound(axis, thicker) + partBound(axis, thinner) <= best) return;
-        const std::int64_t thicker_count = partCount(axis, thicker);
-        if (thin_volume < (best - thicker_count + 1) * carton) return;
-        if (thicker_count + partBound(axis, thinner) <= best) return;
-        best = std::max(best, thicker_count + partCount(axis, thinner));
+        const std::int64_t thin_bound = std::min(partBound(axis, thinner), thin_volume / carton);
+        if (partBound(axis, thicker) + thin_bound <= best) return;
+        const std::int64_t thicker_count = partCount(axis, thicker, best - thin_bound);
+        if (thicker_count + thin_bound <= best) return;
+        best = std::max(best, thicker_count + partCount(axis, thinner, best - thicker_count));
     };
-    if (enough != std::numeric_limits<std::int64_t>::max() &&
-        reaching.length <= box[reaching.axis]) {
-        withCut(reaching.axis, reaching.length);
-        // Where it falls short, the cut that reaches has mostly moved by a step or two.
-        const std::size_t axis = reaching.axis;
-        for (const std::int16_t step : sides_) {
-            const std::int32_t nearest = reaching.length / step * step;
-            for (std::int32_t l = std::max<std::int32_t>(step, nearest - step);
-                 l <= std::min<std::int32_t>(box[axis], nearest + 2 * step); l += step) {
-                if (best >= enough) return best;
-                withCut(axis, l);
-                if (best >= enough) reaching = {axis, l};
-            }
-        }
-    }
-    const std::int64_t stop = std::min(bound, enough);
-    for (std::size_t axis = 0; axis < kDimensions; ++axis) {
+    // Calls visit(l) for each cut across axis to try, while it returns true.
+    const auto forEachCut = [&](std::size_t axis, const auto& visit) {
         const std::uint8_t* tried = cuts_tried[axis];
         for (const std::int16_t step : sides_) {
             // Across an extent that is a multiple of the step, each cut past the middle parts
@@ -444,11 +437,48 @@ std::int64_t BoxCounts<kDimensions>::bestCutOf(const Extents& box, std::int64_t 
             // 32-bit positions: stepping past an extent near 32767 ends the loop.
             for (std::int32_t l = step; l <= last; l += step) {
                 if (tried != nullptr && tried[static_cast<std::size_t>(l)] == 0) continue;
-                if (best >= stop) return best;
-                withCut(axis, l);
-                if (best >= enough) reaching = {axis, l};
+                if (!visit(l)) return false;
             }
         }
+        return true;
+    };
+    const std::int64_t stop = std::min(bound, enough);
+    const auto tryCut = [&](std::size_t axis, std::int32_t length) {
+        if (best >= stop) return false;
+        withCut(axis, length);
+        if (best >= enough) reaching = {axis, length};
+        return true;
+    };
+    // When the search may end at a count that is enough, the axis of the cut that last reached
+    // one comes first, and on it the cuts whose thinner part is nearest in length to that
+    // cut's: along a walk down one extent, the cuts that reach keep a thinner part of about the
+    // same length, while their thicker part shrinks.
+    std::size_t first_axis = kNoAxis;
+    if (enough != std::numeric_limits<std::int64_t>::max() &&
+        reaching.length <= box[reaching.axis]) {
+        first_axis = reaching.axis;
+        const std::int32_t extent = box[first_axis];
+        const auto distance = [extent, target = std::min(reaching.length,
+                                                         extent - reaching.length)](
+                                  std::int32_t l) {
+            return std::abs(std::min(l, extent - l) - target);
+        };
+        std::vector<std::int32_t> order;
+        forEachCut(first_axis, [&](std::int32_t l) {
+            order.push_back(l);
+            return true;
+        });
+        std::sort(order.begin(), order.end(), [&](std::int32_t x, std::int32_t y) {
+            return distance(x) != distance(y) ? distance(x) < distance(y) : x < y;
+        });
+        order.erase(std::unique(order.begin(), order.end()), order.end());
+        for (const std::int32_t l : order) {
+            if (!tryCut(first_axis, l)) return best;
+        }
+    }
+    for (std::size_t axis = 0; axis < kDimensions; ++axis) {
+        if (axis == first_axis) continue;
+        if (!forEachCut(axis, [&](std::int32_t l) { return tryCut(axis, l); })) return best;
     }
     return best;
 }

@@ -31,7 +31,14 @@
 // - Before the parts of a level-4 cut are counted, each is bounded by its remembered count or
 //   by that of the nearest larger box remembered, which often shows that the cut cannot beat
 //   the best: the shortest-extent queries count boxes a millimetre apart in turn, and the
-//   search of one box has counted most parts of the next shorter ones, a little longer.
+//   search of one box has counted most parts of the next shorter ones, a little longer. The
+//   same count ends a level-3 search as soon as the best reaches it.
+// - A level-2 part of a cut is counted only as far as it may lift the cut above the best: the
+//   two-block count starts from that floor, which passes over most layerings, and below it
+//   the part keeps only the bound until a higher floor asks for more.
+// - Where a search may end at a number, the axis of the cut that last reached one is tried
+//   first, nearest the length of that cut's thinner part first: walking down one extent, the
+//   cuts that reach keep a thinner part of about that length while the thicker one shrinks.
 #pragma once
 
 #include <array>
@@ -95,18 +102,21 @@ private:
     }
     std::int64_t grid(const Extents& box) const;
     std::int64_t volumeBound(const Extents& box) const;
-    std::int64_t twoBlock(const Extents& box);
+    // The larger of the two-block count and floor: the count wherever it is above floor.
+    std::int64_t twoBlock(const Extents& box, std::int64_t floor);
     // The best cut, or the first found that reaches `enough`.
     std::int64_t bestCut(int level, const Extents& box, std::int64_t enough, std::size_t family);
     // Per axis, per cut length whether to try it; nullptr stands for every multiple of every
     // side.
     using CutsTried = std::array<const std::uint8_t*, kDimensions>;
-    // The same for any count of the parts: partCount(axis, length) values the part of box up
-    // to `length` along axis a level lower, and partBound(axis, length) bounds that value from
-    // above without counting (kUnbounded where it cannot).
+    // The same for any count of the parts: partCount(axis, length, floor) values the part of
+    // box up to `length` along axis a level lower where that is above floor (at most floor
+    // where not), and partBound(axis, length) bounds that value from above without counting
+    // (kUnbounded where it cannot). The search ends once the best reaches the ceiling, a bound
+    // on the count.
     template <typename PartCount, typename PartBound>
-    std::int64_t bestCutOf(const Extents& box, std::int64_t enough, Cut& reaching,
-                           const CutsTried& cuts_tried, const PartCount& partCount,
+    std::int64_t bestCutOf(const Extents& box, std::int64_t enough, std::int64_t ceiling,
+                           Cut& reaching, const CutsTried& cuts_tried, const PartCount& partCount,
                            const PartBound& partBound);
     static constexpr std::int64_t kUnbounded = std::int64_t{1} << 40;
     // Whether some carton of a count of box may have its smallest side along axis.
@@ -123,8 +133,11 @@ private:
     // The least remembered level-3 count of the boxes a few filled lengths longer than box
     // along one axis; box must be filled.
     std::optional<std::int64_t> largerNeighbourCount(const Extents& box) const;
-    // The level-2 count of the part of box up to `length` along the line's axis.
-    std::int64_t levelTwoPart(const Line& line, const Extents& box, std::int32_t length);
+    // The level-2 count of the part of box up to `length` along the line's axis where it is
+    // above floor, else at most floor. An entry below -1 holds only such a bound, atMost.
+    std::int64_t levelTwoPart(const Line& line, const Extents& box, std::int32_t length,
+                              std::int64_t floor);
+    static std::int64_t atMost(std::int32_t entry) { return -2 - std::int64_t{entry}; }
     // The level-2 counts of the boxes that differ from box only along axis, in the plane that
     // also spans the family axis (or another one).
     Line levelTwoLine(std::size_t axis, const Extents& box, std::size_t family);
