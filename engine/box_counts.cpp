@@ -187,8 +187,14 @@ typename BoxCounts<kDimensions>::Line BoxCounts<kDimensions>::levelTwoLine(std::
         extent = pairFilled(extent);
     fixed[first] = 0;
     fixed[second] = 0;
-    const std::uint64_t key = CountCache::key(static_cast<int>(first + second), fixed[0], fixed[1],
-                                              fixed[kDimensions - 1]);
+    // In space each of the six ordered pairs of axes has planes of its own, with a row per slot
+    // along the other axis: a line reads one row, where reading across the rows of a shared
+    // plane would cost a cache miss an entry, more than counting some entries twice. On the
+    // floor, where a count costs little and the two lines meet the same parts often, both
+    // share a plane.
+    const bool along = kDimensions == 3 || axis == second;
+    const int tag = kDimensions == 2 ? 1 : static_cast<int>(1 + 2 * axis + (other > axis ? 1 : 0));
+    const std::uint64_t key = CountCache::key(tag, fixed[0], fixed[1], fixed[kDimensions - 1]);
     std::size_t number = planes_.size();
     if (const auto known = plane_numbers_.find(key)) {
         number = static_cast<std::size_t>(*known);
@@ -198,7 +204,6 @@ typename BoxCounts<kDimensions>::Line BoxCounts<kDimensions>::levelTwoLine(std::
     }
     Plane& plane = planes_[number];
     const std::size_t fixed_slot = slotOf(other, box[other]);
-    const bool along = axis == second;
     if (along && plane.size() <= fixed_slot) plane.resize(slots_used_[other]);
     return {&plane, axis, other, fixed_slot, along};
 }

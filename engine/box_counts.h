@@ -11,7 +11,9 @@
 // - The one-cut count reads the level-2 counts of its parts from tables instead of looking up
 //   every part: per two axes and the extents along the others, a table over the lengths
 //   along both. A count cut from a larger box takes the table that spans the axis of that
-//   cut, so the same part met by its neighbours along that axis is counted once.
+//   cut, so the same part met by its neighbours along that axis is counted once. In space
+//   the tables are kept per axis read, each in rows along it, so that a count reads its parts
+//   from one row each.
 // - The two-block count reads its best layering from a few hull points per extent, and its
 //   quotients from a table.
 // The maxima are the same whatever order the cuts are tried in, and a cut whose parts cannot
@@ -69,8 +71,8 @@ public:
 
 private:
     using Quotients = std::array<std::int32_t, kDimensions>;  // a length divided by each side
-    // The level-2 counts of the boxes that share their extents outside two axes:
-    // plane[slot along the lower axis][slot along the higher], -1 where not yet counted.
+    // The level-2 counts of the boxes that share their extents outside two axes, a row per
+    // slot along one axis over the slots along the other, -1 where not yet counted.
     using Plane = std::vector<std::vector<std::int32_t>>;
     // The boxes of a plane that differ from one box only along axis.
     struct Line {
@@ -78,7 +80,7 @@ private:
         std::size_t axis;
         std::size_t other;       // the plane's other axis
         std::size_t fixed_slot;  // the box's slot along other
-        bool along;              // axis is the higher one: the entries lie in one vector
+        bool along;  // the plane's rows run along axis: the entries lie in one row
     };
     static constexpr std::size_t kNoAxis = kDimensions;
     struct Cut {
