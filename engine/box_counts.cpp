@@ -131,6 +131,14 @@ bool BoxCounts<kDimensions>::holds(int level, Extents box, std::int64_t number) 
 }
 
 template <std::size_t kDimensions>
+std::int64_t BoxCounts<kDimensions>::countBound(int level, Extents box) {
+    if (level < 3 || level > 4) return count(level, box);
+    if (level == 3) return levelThreeBound(box);
+    box = filled(box);
+    return counts_.find(countKey(level, box)).value_or(volumeBound(box));
+}
+
+template <std::size_t kDimensions>
 typename BoxCounts<kDimensions>::Extents BoxCounts<kDimensions>::filled(Extents box) {
     extendTables(static_cast<std::size_t>(*std::max_element(box.begin(), box.end())));
     for (std::int16_t& extent : box)

@@ -68,6 +68,9 @@ public:
     std::int64_t count(int level, Extents box);
     // count(level, box) >= number; a cut search ends as soon as some cut reaches the number.
     bool holds(int level, Extents box, std::int64_t number);
+    // At least count(level, box), found without a cut search: levels 3 and 4 take the
+    // remembered count, else a bound.
+    std::int64_t countBound(int level, Extents box);
 
 private:
     using Quotients = std::array<std::int32_t, kDimensions>;  // a length divided by each side

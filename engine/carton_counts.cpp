@@ -50,6 +50,15 @@ int CartonCounts::atLevel(int level, std::int16_t x, std::int16_t y, std::int16_
     return static_cast<int>(space_.count(level, {x, y, z}));
 }
 
+int CartonCounts::boundAt(int level, std::int16_t x, std::int16_t y, std::int16_t z) {
+    if (!valid_ || x < 0 || y < 0 || z < 0) return 0;
+    if (upright_) return static_cast<int>((y / height_) * floor_.countBound(level, {x, z}));
+    if (const auto layer = layerFloor(x, y, z)) {
+        return static_cast<int>(layer->counts->countBound(level, layer->floor));
+    }
+    return static_cast<int>(space_.countBound(level, {x, y, z}));
+}
+
 bool CartonCounts::holds(int level, std::int16_t x, std::int16_t y, std::int16_t z, int number) {
     if (!valid_ || x < 0 || y < 0 || z < 0 || (upright_ && y / height_ == 0)) return number <= 0;
     if (upright_) {
@@ -69,6 +78,11 @@ bool CartonCounts::addsUpTo(int level, const std::array<std::int16_t, 3>& a,
         return std::int64_t{box[0]} * box[1] * box[2];
     };
     const auto& [larger, smaller] = volume(a) >= volume(b) ? std::tie(a, b) : std::tie(b, a);
+    if (boundAt(level, larger[0], larger[1], larger[2]) +
+            boundAt(level, smaller[0], smaller[1], smaller[2]) <
+        sum) {
+        return false;
+    }
     const int rest = sum - atLevel(level, larger[0], larger[1], larger[2]);
     return holds(level, smaller[0], smaller[1], smaller[2], rest) &&
            atLevel(level, smaller[0], smaller[1], smaller[2]) == rest;

@@ -30,6 +30,8 @@ public:
                   const std::array<std::int16_t, 3>& b, int sum);
 
 private:
+    // At least atLevel(level, x, y, z), found without a cut search.
+    int boundAt(int level, std::int16_t x, std::int16_t y, std::int16_t z);
     // A box with room for one layer of cartons across some axis: the floor across that axis,
     // and the counts of the carton standing there on its largest side that fits.
     struct LayerFloor {
