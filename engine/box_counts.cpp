@@ -125,8 +125,9 @@ bool BoxCounts<kDimensions>::holds(int level, Extents box, std::int64_t number) 
     const std::uint64_t key = countKey(level, box);
     if (const auto known = counts_.find(key)) return *known >= number;
     const std::int64_t best = bestCut(level, box, number, kNoAxis);
-    // Short of the number, the search has run through every cut: the count is exact.
-    if (best < number) counts_.insert(key, best);
+    // Short of the number, a level-3 search has run through every cut: the count is exact, and
+    // bounds the level-4 searches to come. A level-4 search only shows that no cut reaches it.
+    if (best < number && level == 3) counts_.insert(key, best);
     return best >= number;
 }
 
@@ -310,8 +311,11 @@ std::int64_t BoxCounts<kDimensions>::bestCut(int level, const Extents& box, std:
             part[axis] = static_cast<std::int16_t>(length);
             return part;
         };
+        // Asked whether the count reaches a number, the search needs no cut that falls short of
+        // it: each is passed over as soon as its bounds show that.
+        const bool asked = enough != std::numeric_limits<std::int64_t>::max();
         return bestCutOf(
-            box, enough, kUnbounded, reaching, cuts_tried,
+            box, {asked ? enough - 1 : 0, enough, kUnbounded}, reaching, cuts_tried,
             [&](std::size_t axis, std::int32_t length, std::int64_t) {
                 return count(3, partOf(axis, length), axis);
             },
@@ -332,7 +336,7 @@ std::int64_t BoxCounts<kDimensions>::bestCut(int level, const Extents& box, std:
     // checks first. On the floor a two-block count costs little more than telling whether it
     // beats a floor, and an exact one serves every later floor.
     return bestCutOf(
-        box, enough, largerNeighbourCount(box).value_or(kUnbounded), reaching, cuts_tried,
+        box, {0, enough, largerNeighbourCount(box).value_or(kUnbounded)}, reaching, cuts_tried,
         [&](std::size_t axis, std::int32_t length, std::int64_t floor) {
             return levelTwoPart(lines[axis], box, length, kDimensions == 2 ? -1 : floor);
         },
@@ -401,14 +405,15 @@ const std::uint8_t* BoxCounts<kDimensions>::undominatedCuts(
 // that differ a little, it mostly reaches again.
 template <std::size_t kDimensions>
 template <typename PartCount, typename PartBound>
-std::int64_t BoxCounts<kDimensions>::bestCutOf(const Extents& box, std::int64_t enough,
-                                               std::int64_t ceiling, Cut& reaching,
+std::int64_t BoxCounts<kDimensions>::bestCutOf(const Extents& box, const Aim& aim, Cut& reaching,
                                                const CutsTried& cuts_tried,
                                                const PartCount& partCount,
                                                const PartBound& partBound) {
     std::int64_t best = grid(box);
     if (best == 0) return 0;
-    const std::int64_t bound = std::min(volumeBound(box), ceiling);
+    best = std::max(best, aim.floor);
+    const std::int64_t enough = aim.enough;
+    const std::int64_t bound = std::min(volumeBound(box), aim.ceiling);
     // The better of best and the cut at `length` across axis.
     std::int64_t carton = 1;  // the carton's volume (area on the floor)
     for (const std::int16_t side : sides_)

@@ -109,21 +109,29 @@ private:
     std::int64_t volumeBound(const Extents& box) const;
     // The larger of the two-block count and floor: the count wherever it is above floor.
     std::int64_t twoBlock(const Extents& box, std::int64_t floor);
-    // The best cut, or the first found that reaches `enough`.
+    // The best cut, or the first found that reaches `enough`; at level 4 short of `enough`
+    // only something short of it.
     std::int64_t bestCut(int level, const Extents& box, std::int64_t enough, std::size_t family);
     // Per axis, per cut length whether to try it; nullptr stands for every multiple of every
     // side.
     using CutsTried = std::array<const std::uint8_t*, kDimensions>;
+    static constexpr std::int64_t kUnbounded = std::int64_t{1} << 40;
+    // What a cut search is after: the best count where it beats floor (floor where it does
+    // not), or the first cut that reaches `enough`; no cut beats the ceiling, a bound on the
+    // count, so the search ends once the best reaches it.
+    struct Aim {
+        std::int64_t floor;
+        std::int64_t enough;
+        std::int64_t ceiling;
+    };
     // The same for any count of the parts: partCount(axis, length, floor) values the part of
     // box up to `length` along axis a level lower where that is above floor (at most floor
     // where not), and partBound(axis, length) bounds that value from above without counting
-    // (kUnbounded where it cannot). The search ends once the best reaches the ceiling, a bound
-    // on the count.
+    // (kUnbounded where it cannot).
     template <typename PartCount, typename PartBound>
-    std::int64_t bestCutOf(const Extents& box, std::int64_t enough, std::int64_t ceiling,
-                           Cut& reaching, const CutsTried& cuts_tried, const PartCount& partCount,
+    std::int64_t bestCutOf(const Extents& box, const Aim& aim, Cut& reaching,
+                           const CutsTried& cuts_tried, const PartCount& partCount,
                            const PartBound& partBound);
-    static constexpr std::int64_t kUnbounded = std::int64_t{1} << 40;
     // Whether some carton of a count of box may have its smallest side along axis.
     bool smallestLiesAlong(const Extents& box, std::size_t axis) const;
     // The cuts across axis that a one-cut count of box needs to try.

@@ -250,6 +250,27 @@ TEST(CountReference, CountsAddUpToExactlyTheSumOfThePlainLoops) {
     }
 }
 
+// The shortest-extent queries ask boxes whether they hold a number before the plan builders
+// count them; a search that only showed a box short of the number leaves no count behind.
+TEST(CountReference, BoxesFoundShortOfANumberCountAsThePlainLoops) {
+    std::mt19937 rng(4242);
+    for (int i = 0; i < 40; ++i) {
+        const Carton carton = drawCarton(rng, i % 4 == 0);
+        engine::T task = carton.task();
+        task.depth = 4;
+        const engine::Pt box(static_cast<Short>(draw(rng, 100, 900)),
+                             static_cast<Short>(draw(rng, 100, 900)),
+                             static_cast<Short>(draw(rng, 100, 1500)));
+        const int count = carton.plainCount(4, box);
+        const auto beyond = static_cast<std::uint16_t>(count + draw(rng, 1, 3));
+        SCOPED_TRACE(::testing::Message() << ::testing::PrintToString(box) << ", " << carton
+                                          << ", asked for " << beyond);
+        // Short of the number, the box is its own shortest extent.
+        EXPECT_EQ(task.shortestZ(box.x, box.y, box.z, beyond), box.z);
+        EXPECT_EQ(task.countAt(4, box.x, box.y, box.z), count);
+    }
+}
+
 // The shortest-extent queries search the reachable lengths by bisection, which is sound only
 // because a count never decreases as its box grows; the plain loops show it.
 TEST(CountReference, CountsNeverDecreaseAsTheBoxGrows) {
