@@ -95,13 +95,21 @@ std::vector<Input> inputs() {
     set.push_back({"(c) thin, two layers high", 2522, 86, 12307, 55, 64, 34, 16130});
     set.push_back({"(c) thin, two mixed layers high", 1828, 121, 16957, 109, 50, 62, 9863});
     // Found by a local search around those: the count mode's walk down the length meets box
-    // after box that holds the number exactly, each with another best cut. The first two are
-    // still above the aim.
-    set.push_back({"(c) thin, two layers high, slowest", 2524, 85, 12659, 51, 64, 37, 16587});
-    set.push_back({"(c) thin, two layers wide, slowest", 92, 3020, 17100, 68, 79, 41, 17973});
+    // after box that holds the number exactly, each with another best cut.
+    set.push_back({"(c) thin, two layers high, walk of many boxes", 2524, 85, 12659, 51, 64, 37,
+                   16587});
+    set.push_back({"(c) thin, two layers wide, walk of many boxes", 92, 3020, 17100, 68, 79, 41,
+                   17973});
     set.push_back({"(c) thin, two layers wide, flat carton", 121, 3131, 17024, 50, 117, 60, 17849});
     set.push_back({"(c) thin, two layers high, long carton", 2600, 76, 16996, 466, 68, 37,
                    2495});
+    // The slowest of a later local search: the walk ends at a box a millimetre short of the
+    // number, whose every cut must be counted, and the plan then counts the box that holds it
+    // in full. The first is still above the aim.
+    set.push_back({"(c) thin, two layers wide, two full counts", 110, 3175, 17100, 76, 77, 43,
+                   17556});
+    set.push_back({"(c) thin, two layers high, two full counts", 2524, 85, 12676, 51, 64, 37,
+                   18132});
     return set;
 }
 
