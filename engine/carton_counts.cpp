@@ -40,23 +40,30 @@ std::optional<CartonCounts::LayerFloor> CartonCounts::layerFloor(std::int16_t x,
     return std::nullopt;
 }
 
-int CartonCounts::atLevel(int level, std::int16_t x, std::int16_t y, std::int16_t z) {
+// Upright cartons stand in whole layers as tall as the carton, each the same floor.
+template <typename Value>
+int CartonCounts::onItsCounts(std::int16_t x, std::int16_t y, std::int16_t z,
+                              const Value& value) {
     if (!valid_ || x < 0 || y < 0 || z < 0) return 0;
-    // Upright cartons stand in whole layers as tall as the carton, each the same floor.
-    if (upright_) return static_cast<int>((y / height_) * floor_.count(level, {x, z}));
-    if (const auto layer = layerFloor(x, y, z)) {
-        return static_cast<int>(layer->counts->count(level, layer->floor));
+    if (upright_) {
+        return static_cast<int>((y / height_) * value(floor_, BoxCounts<2>::Extents{x, z}));
     }
-    return static_cast<int>(space_.count(level, {x, y, z}));
+    if (const auto layer = layerFloor(x, y, z)) {
+        return static_cast<int>(value(*layer->counts, layer->floor));
+    }
+    return static_cast<int>(value(space_, BoxCounts<3>::Extents{x, y, z}));
+}
+
+int CartonCounts::atLevel(int level, std::int16_t x, std::int16_t y, std::int16_t z) {
+    return onItsCounts(x, y, z, [level](auto& counts, const auto& box) {
+        return counts.count(level, box);
+    });
 }
 
 int CartonCounts::boundAt(int level, std::int16_t x, std::int16_t y, std::int16_t z) {
-    if (!valid_ || x < 0 || y < 0 || z < 0) return 0;
-    if (upright_) return static_cast<int>((y / height_) * floor_.countBound(level, {x, z}));
-    if (const auto layer = layerFloor(x, y, z)) {
-        return static_cast<int>(layer->counts->countBound(level, layer->floor));
-    }
-    return static_cast<int>(space_.countBound(level, {x, y, z}));
+    return onItsCounts(x, y, z, [level](auto& counts, const auto& box) {
+        return counts.countBound(level, box);
+    });
 }
 
 bool CartonCounts::holds(int level, std::int16_t x, std::int16_t y, std::int16_t z, int number) {
