@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <limits>
 
 #include "engine/grid_counts.h"
 
@@ -112,7 +111,7 @@ std::int64_t BoxCounts<kDimensions>::count(int level, Extents box, std::size_t f
     if (const auto known = counts_.find(key)) return *known;
     const std::int64_t count =
         level == 2 ? twoBlock(box, 0)
-                   : bestCut(level, box, std::numeric_limits<std::int64_t>::max(), family);
+                   : bestCut(level, box, kNoNumber, family);
     counts_.insert(key, count);
     return count;
 }
@@ -125,8 +124,9 @@ bool BoxCounts<kDimensions>::holds(int level, Extents box, std::int64_t number) 
     const std::uint64_t key = countKey(level, box);
     if (const auto known = counts_.find(key)) return *known >= number;
     const std::int64_t best = bestCut(level, box, number, kNoAxis);
-    // Short of the number, a level-3 search has run through every cut: the count is exact, and
-    // bounds the level-4 searches to come. A level-4 search only shows that no cut reaches it.
+    // Short of the number, a level-3 search has run through every cut, or stopped at a bound on
+    // the count: the count is exact, and bounds the level-4 searches to come. A level-4 search
+    // only shows that no cut reaches the number.
     if (best < number && level == 3) counts_.insert(key, best);
     return best >= number;
 }
@@ -202,7 +202,8 @@ typename BoxCounts<kDimensions>::Line BoxCounts<kDimensions>::levelTwoLine(std::
     // floor, where a count costs little and the two lines meet the same parts often, both
     // share a plane.
     const bool along = kDimensions == 3 || axis == second;
-    const int tag = kDimensions == 2 ? 1 : static_cast<int>(1 + 2 * axis + (other > axis ? 1 : 0));
+    const int tag =
+        kDimensions == 2 ? 1 : static_cast<int>(1 + 2 * axis + (other == (axis + 1) % 3 ? 0 : 1));
     const std::uint64_t key = CountCache::key(tag, fixed[0], fixed[1], fixed[kDimensions - 1]);
     std::size_t number = planes_.size();
     if (const auto known = plane_numbers_.find(key)) {
@@ -256,7 +257,8 @@ inline std::int64_t BoxCounts<kDimensions>::levelTwoPart(const Line& line, const
     Extents part = box;
     part[line.axis] = pairFilled(length);
     const std::int64_t count = twoBlock(part, floor);
-    known = static_cast<std::int32_t>(count > floor ? count : -2 - count);
+    // At or below the floor, the count returned is the floor itself.
+    known = count > floor ? static_cast<std::int32_t>(count) : atMostEntry(count);
     return count;
 }
 
@@ -313,7 +315,7 @@ std::int64_t BoxCounts<kDimensions>::bestCut(int level, const Extents& box, std:
         };
         // Asked whether the count reaches a number, the search needs no cut that falls short of
         // it: each is passed over as soon as its bounds show that.
-        const bool asked = enough != std::numeric_limits<std::int64_t>::max();
+        const bool asked = enough != kNoNumber;
         return bestCutOf(
             box, {asked ? enough - 1 : 0, enough, kUnbounded}, reaching, cuts_tried,
             [&](std::size_t axis, std::int32_t length, std::int64_t) {
@@ -400,9 +402,7 @@ const std::uint8_t* BoxCounts<kDimensions>::undominatedCuts(
 }
 
 // Every cut across every axis at every multiple of every side, each part valued a level
-// lower; the best of them and of the uniform grid. When the search may end at a count that
-// is enough, the cut that last reached one is tried first: in a run of searches on boxes
-// that differ a little, it mostly reaches again.
+// lower; the best of them and of the uniform grid.
 template <std::size_t kDimensions>
 template <typename PartCount, typename PartBound>
 std::int64_t BoxCounts<kDimensions>::bestCutOf(const Extents& box, const Aim& aim, Cut& reaching,
@@ -414,7 +414,6 @@ std::int64_t BoxCounts<kDimensions>::bestCutOf(const Extents& box, const Aim& ai
     best = std::max(best, aim.floor);
     const std::int64_t enough = aim.enough;
     const std::int64_t bound = std::min(volumeBound(box), aim.ceiling);
-    // The better of best and the cut at `length` across axis.
     std::int64_t carton = 1;  // the carton's volume (area on the floor)
     for (const std::int16_t side : sides_)
         carton *= side;
@@ -424,6 +423,7 @@ std::int64_t BoxCounts<kDimensions>::bestCutOf(const Extents& box, const Aim& ai
         for (std::size_t other = 0; other < kDimensions; ++other)
             across[axis] *= other == axis ? 1 : box[other];
     }
+    // The better of best and the cut at `length` across axis.
     const auto withCut = [&](std::size_t axis, std::int32_t length) {
         // Neither part holds more than the volume of its filled extents allows, nor both
         // together more than their joint volume. The thicker part is counted first, and only
@@ -472,7 +472,7 @@ std::int64_t BoxCounts<kDimensions>::bestCutOf(const Extents& box, const Aim& ai
     // cut's: along a walk down one extent, the cuts that reach keep a thinner part of about the
     // same length, while their thicker part shrinks.
     std::size_t first_axis = kNoAxis;
-    if (enough != std::numeric_limits<std::int64_t>::max() &&
+    if (enough != kNoNumber &&
         reaching.length <= box[reaching.axis]) {
         first_axis = reaching.axis;
         const std::int32_t extent = box[first_axis];

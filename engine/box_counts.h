@@ -17,9 +17,9 @@
 // - The two-block count reads its best layering from a few hull points per extent, and its
 //   quotients from a table.
 // The maxima are the same whatever order the cuts are tried in, and a cut whose parts cannot
-// beat the best so far is passed over: by the volumes of both parts' filled extents, or, once
-// the thicker part is counted, by the volume of the thinner. A search that reaches the volume
-// bound ends, since nothing exceeds it.
+// beat the best so far is passed over: by the volumes of both parts' filled extents, or by the
+// thicker part's count and the thinner part's bound. A search that reaches the volume bound
+// ends, since nothing exceeds it.
 // - A two-cut count tries one cut for each pair of its parts' filled lengths, and none whose
 //   pair lies within another's: the parts' counts are the same for the same pair, and no
 //   greater for a pair within another. So does a one-cut count of a part of a two-cut count's
@@ -35,9 +35,9 @@
 //   the best: the shortest-extent queries count boxes a millimetre apart in turn, and the
 //   search of one box has counted most parts of the next shorter ones, a little longer. The
 //   same count ends a level-3 search as soon as the best reaches it.
-// - A level-2 part of a cut is counted only as far as it may lift the cut above the best: the
-//   two-block count starts from that floor, which passes over most layerings, and below it
-//   the part keeps only the bound until a higher floor asks for more.
+// - In space a level-2 part of a cut is counted only as far as it may lift the cut above the
+//   best: the two-block count starts from that floor, which passes over most layerings, and
+//   below it the part keeps only the bound until a lower floor asks for more.
 // - Where a search may end at a number, the axis of the cut that last reached one is tried
 //   first, nearest the length of that cut's thinner part first: walking down one extent, the
 //   cuts that reach keep a thinner part of about that length while the thicker one shrinks.
@@ -47,6 +47,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -68,14 +69,16 @@ public:
     std::int64_t count(int level, Extents box);
     // count(level, box) >= number; a cut search ends as soon as some cut reaches the number.
     bool holds(int level, Extents box, std::int64_t number);
-    // At least count(level, box), found without a cut search: levels 3 and 4 take the
-    // remembered count, else a bound.
+    // At least count(level, box), found without a cut search: at levels 3 and 4 the
+    // remembered count, else the least of the volume bound and, at level 3, the count of a
+    // larger box remembered; at levels 1 and 2 the count.
     std::int64_t countBound(int level, Extents box);
 
 private:
     using Quotients = std::array<std::int32_t, kDimensions>;  // a length divided by each side
     // The level-2 counts of the boxes that share their extents outside two axes, a row per
-    // slot along one axis over the slots along the other, -1 where not yet counted.
+    // slot along one axis over the slots along the other, -1 where not yet counted; below -1
+    // only a bound, atMost(entry).
     using Plane = std::vector<std::vector<std::int32_t>>;
     // The boxes of a plane that differ from one box only along axis.
     struct Line {
@@ -116,6 +119,8 @@ private:
     // side.
     using CutsTried = std::array<const std::uint8_t*, kDimensions>;
     static constexpr std::int64_t kUnbounded = std::int64_t{1} << 40;
+    // The `enough` of a search asked for no number: it runs to the best.
+    static constexpr std::int64_t kNoNumber = std::numeric_limits<std::int64_t>::max();
     // What a cut search is after: the best count where it beats floor (floor where it does
     // not), or the first cut that reaches `enough`; no cut beats the ceiling, a bound on the
     // count, so the search ends once the best reaches it.
@@ -151,6 +156,9 @@ private:
     std::int64_t levelTwoPart(const Line& line, const Extents& box, std::int32_t length,
                               std::int64_t floor);
     static std::int64_t atMost(std::int32_t entry) { return -2 - std::int64_t{entry}; }
+    static std::int32_t atMostEntry(std::int64_t bound) {
+        return static_cast<std::int32_t>(-2 - bound);
+    }
     // The level-2 counts of the boxes that differ from box only along axis, in the plane that
     // also spans the family axis (or another one).
     Line levelTwoLine(std::size_t axis, const Extents& box, std::size_t family);

@@ -42,25 +42,22 @@ std::optional<CartonCounts::LayerFloor> CartonCounts::layerFloor(std::int16_t x,
 
 // Upright cartons stand in whole layers as tall as the carton, each the same floor.
 template <typename Value>
-int CartonCounts::onItsCounts(std::int16_t x, std::int16_t y, std::int16_t z,
-                              const Value& value) {
+std::int64_t CartonCounts::onItsCounts(std::int16_t x, std::int16_t y, std::int16_t z,
+                                       const Value& value) {
     if (!valid_ || x < 0 || y < 0 || z < 0) return 0;
-    if (upright_) {
-        return static_cast<int>((y / height_) * value(floor_, BoxCounts<2>::Extents{x, z}));
-    }
-    if (const auto layer = layerFloor(x, y, z)) {
-        return static_cast<int>(value(*layer->counts, layer->floor));
-    }
-    return static_cast<int>(value(space_, BoxCounts<3>::Extents{x, y, z}));
+    if (upright_) return (y / height_) * value(floor_, BoxCounts<2>::Extents{x, z});
+    if (const auto layer = layerFloor(x, y, z)) return value(*layer->counts, layer->floor);
+    return value(space_, BoxCounts<3>::Extents{x, y, z});
 }
 
 int CartonCounts::atLevel(int level, std::int16_t x, std::int16_t y, std::int16_t z) {
-    return onItsCounts(x, y, z, [level](auto& counts, const auto& box) {
+    return static_cast<int>(onItsCounts(x, y, z, [level](auto& counts, const auto& box) {
         return counts.count(level, box);
-    });
+    }));
 }
 
-int CartonCounts::boundAt(int level, std::int16_t x, std::int16_t y, std::int16_t z) {
+// A bound may exceed what an int holds: that of a huge box is its volume over the carton's.
+std::int64_t CartonCounts::boundAt(int level, std::int16_t x, std::int16_t y, std::int16_t z) {
     return onItsCounts(x, y, z, [level](auto& counts, const auto& box) {
         return counts.countBound(level, box);
     });

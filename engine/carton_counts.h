@@ -31,10 +31,10 @@ public:
 
 private:
     // At least atLevel(level, x, y, z), found without a cut search.
-    int boundAt(int level, std::int16_t x, std::int16_t y, std::int16_t z);
+    std::int64_t boundAt(int level, std::int16_t x, std::int16_t y, std::int16_t z);
     // value(counts, box) of the counts that count the box, with the box as they take it.
     template <typename Value>
-    int onItsCounts(std::int16_t x, std::int16_t y, std::int16_t z, const Value& value);
+    std::int64_t onItsCounts(std::int16_t x, std::int16_t y, std::int16_t z, const Value& value);
     // A box with room for one layer of cartons across some axis: the floor across that axis,
     // and the counts of the carton standing there on its largest side that fits.
     struct LayerFloor {
