@@ -472,8 +472,7 @@ std::int64_t BoxCounts<kDimensions>::bestCutOf(const Extents& box, const Aim& ai
     // cut's: along a walk down one extent, the cuts that reach keep a thinner part of about the
     // same length, while their thicker part shrinks.
     std::size_t first_axis = kNoAxis;
-    if (enough != kNoNumber &&
-        reaching.length <= box[reaching.axis]) {
+    if (enough != kNoNumber && reaching.length <= box[reaching.axis]) {
         first_axis = reaching.axis;
         const std::int32_t extent = box[first_axis];
         const auto distance = [extent, target = std::min(reaching.length,
