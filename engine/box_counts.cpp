@@ -112,7 +112,7 @@ std::int64_t BoxCounts<kDimensions>::count(int level, Extents box, std::size_t f
     const std::int64_t count =
         level == 2 ? twoBlock(box, 0)
                    : bestCut(level, box, kNoNumber, family);
-    counts_.insert(key, count);
+    remember(level, box, count);
     return count;
 }
 
@@ -127,7 +127,7 @@ bool BoxCounts<kDimensions>::holds(int level, Extents box, std::int64_t number) 
     // Short of the number, a level-3 search has run through every cut, or stopped at a bound on
     // the count: the count is exact, and bounds the level-4 searches to come. A level-4 search
     // only shows that no cut reaches the number.
-    if (best < number && level == 3) counts_.insert(key, best);
+    if (best < number && level == 3) remember(level, box, best);
     return best >= number;
 }
 
@@ -272,27 +272,23 @@ std::int64_t BoxCounts<kDimensions>::levelThreeBound(Extents part) {
     return larger ? std::min(*larger, volume) : volume;
 }
 
+template <std::size_t kDimensions>
+void BoxCounts<kDimensions>::remember(int level, const Extents& box, std::int64_t count) {
+    counts_.insert(countKey(level, box), count);
+    if (level != 3) return;
+    for (std::size_t axis = 0; axis < kDimensions; ++axis)
+        level_three_lines_.insert(lineKey(axis, box), box[axis], count);
+}
+
 // A count never decreases as its box grows, so a larger box's count bounds the box's. The
 // shortest-extent queries walk down one extent a millimetre at a time, and a search that ends
-// early counts few parts: the nearest larger box remembered may lie a few lengths away.
+// early counts few parts: the nearest longer box remembered may lie some way off.
 template <std::size_t kDimensions>
 std::optional<std::int64_t> BoxCounts<kDimensions>::largerNeighbourCount(const Extents& box) const {
-    constexpr int kLengthsLooked = 8;
     std::optional<std::int64_t> least;
     for (std::size_t axis = 0; axis < kDimensions; ++axis) {
-        Extents larger = box;
-        auto length = static_cast<std::size_t>(box[axis]);
-        for (int looked = 0; looked < kLengthsLooked; ++looked) {
-            ++length;
-            while (length < filled_.size() && static_cast<std::size_t>(filled_[length]) != length)
-                ++length;
-            if (length >= filled_.size()) break;
-            larger[axis] = static_cast<std::int16_t>(length);
-            const auto known = counts_.find(countKey(3, larger));
-            if (!known) continue;
-            if (!least || *known < *least) least = known;
-            break;
-        }
+        const auto longer = level_three_lines_.nextLonger(lineKey(axis, box), box[axis]);
+        if (longer && (!least || *longer < *least)) least = longer;
     }
     return least;
 }

@@ -31,10 +31,11 @@
 // - Across an extent too short for a layer each of the two smallest sides, a layering holds
 //   layers of one side, a grid: the two-block count passes it over.
 // - Before the parts of a level-4 cut are counted, each is bounded by its remembered count or
-//   by that of the nearest larger box remembered, which often shows that the cut cannot beat
-//   the best: the shortest-extent queries count boxes a millimetre apart in turn, and the
-//   search of one box has counted most parts of the next shorter ones, a little longer. The
-//   same count ends a level-3 search as soon as the best reaches it.
+//   by that of the nearest box remembered that is longer along one axis, which often shows
+//   that the cut cannot beat the best: the shortest-extent queries count boxes a millimetre
+//   apart in turn, the search of one box has counted most parts of the next shorter ones, a
+//   little longer, and its own earlier cuts have counted parts a step longer. The same count
+//   ends a level-3 search as soon as the best reaches it.
 // - In space a level-2 part of a cut is counted only as far as it may lift the cut above the
 //   best: the two-block count starts from that floor, which passes over most layerings, and
 //   below it the part keeps only the bound until a lower floor asks for more.
@@ -53,6 +54,7 @@
 
 #include "engine/count_cache.h"
 #include "engine/layer_hulls.h"
+#include "engine/line_counts.h"
 
 namespace engine {
 
@@ -148,9 +150,16 @@ private:
     // A bound on the level-3 count of part without counting it: the remembered count, else the
     // least of its volume bound and the count of the nearest larger box remembered.
     std::int64_t levelThreeBound(Extents part);
-    // The least remembered level-3 count of the boxes a few filled lengths longer than box
-    // along one axis; box must be filled.
+    // The least remembered level-3 count of the boxes longer than box along one axis; box must
+    // be filled.
     std::optional<std::int64_t> largerNeighbourCount(const Extents& box) const;
+    // Remembers the count of a filled box at a level, at level 3 on its lines too.
+    void remember(int level, const Extents& box, std::int64_t count);
+    // The key of the boxes that differ from box only along axis.
+    static std::uint64_t lineKey(std::size_t axis, Extents box) {
+        box[axis] = 0;
+        return CountCache::key(static_cast<int>(1 + axis), box[0], box[1], box[kDimensions - 1]);
+    }
     // The level-2 count of the part of box up to `length` along the line's axis where it is
     // above floor, else at most floor. An entry below -1 holds only such a bound, atMost.
     std::int64_t levelTwoPart(const Line& line, const Extents& box, std::int32_t length,
@@ -180,6 +189,7 @@ private:
     std::vector<Quotients> quotients_;  // per length, extended with filled_
     LayerHulls<kDimensions == 2 ? 1 : 3> hulls_;
     CountCache counts_;
+    LineCounts level_three_lines_;  // the level-3 counts of counts_, along every axis
     CountCache plane_numbers_;
     std::deque<Plane> planes_;  // a line keeps its plane while others are added
     // Per axis and length, 1 + the slot of its pair-filled length; 0 until it is met. Planes

@@ -29,12 +29,12 @@ public:
     std::int64_t best(std::int16_t X, std::int64_t last, std::size_t layering, std::int64_t w_rest,
                       std::int64_t w_step, std::int64_t floor) {
         // Without rounding the rest down, the value is linear in k and so greatest at k = 1 or
-        // at the last k; when neither beats the floor, no layer count does.
+        // at the last k, as its slope says; when that does not beat the floor, no layer count
+        // does.
         const Layering l = layerings_[layering];
-        const auto unrounded_beats = [&](std::int64_t k) {
-            return w_rest * (X - l.step * k) + w_step * k * l.side > floor * l.side;
-        };
-        if (last == 0 || (!unrounded_beats(1) && !unrounded_beats(last))) return floor;
+        if (last == 0) return floor;
+        const std::int64_t k = w_step * l.side >= w_rest * l.step ? last : 1;
+        if (w_rest * (X - l.step * k) + w_step * k * l.side <= floor * l.side) return floor;
         return bestOnHull(X, layering, w_rest, w_step, floor);
     }
 
