@@ -105,11 +105,13 @@ std::vector<Input> inputs() {
                    2495});
     // The slowest of a later local search: the walk ends at a box a millimetre short of the
     // number, whose every cut must be counted, and the plan then counts the box that holds it
-    // in full. Both are still above the aim.
+    // in full.
     set.push_back({"(c) thin, two layers wide, two full counts", 110, 3175, 17100, 76, 77, 43,
                    17556});
     set.push_back({"(c) thin, two layers high, two full counts", 2396, 70, 12675, 51, 64, 35,
                    18130});
+    set.push_back({"(c) thin, two layers high, two full counts, wider carton", 2429, 82, 12565,
+                   55, 66, 34, 15512});
     return set;
 }
 
