@@ -205,14 +205,7 @@ typename BoxCounts<kDimensions>::Line BoxCounts<kDimensions>::levelTwoLine(std::
     const int tag =
         kDimensions == 2 ? 1 : static_cast<int>(1 + 2 * axis + (other == (axis + 1) % 3 ? 0 : 1));
     const std::uint64_t key = CountCache::key(tag, fixed[0], fixed[1], fixed[kDimensions - 1]);
-    std::size_t number = planes_.size();
-    if (const auto known = plane_numbers_.find(key)) {
-        number = static_cast<std::size_t>(*known);
-    } else {
-        planes_.emplace_back();
-        plane_numbers_.insert(key, static_cast<std::int64_t>(number));
-    }
-    Plane& plane = planes_[number];
+    Plane& plane = itemFor(key, plane_numbers_, planes_);
     const std::size_t fixed_slot = slotOf(other, box[other]);
     if (along && plane.size() <= fixed_slot) plane.resize(slots_used_[other]);
     return {&plane, axis, other, fixed_slot, along};

@@ -33,4 +33,13 @@ private:
     int bits_ = 0;
 };
 
+// The item of items kept for key, a new one added at the end for a key met the first time;
+// places holds each key's place in items.
+template <typename Items>
+typename Items::value_type& itemFor(std::uint64_t key, CountCache& places, Items& items) {
+    if (const auto known = places.find(key)) return items[static_cast<std::size_t>(*known)];
+    places.insert(key, static_cast<std::int64_t>(items.size()));
+    return items.emplace_back();
+}
+
 }  // namespace engine

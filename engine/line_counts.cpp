@@ -5,14 +5,7 @@
 namespace engine {
 
 void LineCounts::insert(std::uint64_t line, std::int16_t length, std::int64_t count) {
-    std::size_t number = lines_.size();
-    if (const auto known = numbers_.find(line)) {
-        number = static_cast<std::size_t>(*known);
-    } else {
-        lines_.emplace_back();
-        numbers_.insert(line, static_cast<std::int64_t>(number));
-    }
-    std::vector<Entry>& entries = lines_[number];
+    std::vector<Entry>& entries = itemFor(line, numbers_, lines_);
     const auto at = std::lower_bound(
         entries.begin(), entries.end(), length,
         [](const Entry& entry, std::int16_t value) { return entry.length < value; });
