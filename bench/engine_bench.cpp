@@ -112,6 +112,13 @@ std::vector<Input> inputs() {
                    18130});
     set.push_back({"(c) thin, two layers high, two full counts, wider carton", 2429, 82, 12565,
                    55, 66, 34, 15512});
+    // The slowest of the last local search, above the aim: the first deeper probe below the
+    // shortest length of the level beneath falls short, and so does the deeper count of that
+    // length.
+    set.push_back({"(c) thin, two layers wide, first deeper probe short", 84, 3032, 17098, 64, 80,
+                   41, 19203});
+    set.push_back({"(c) thin, two layers wide, first deeper probe short, wider space", 113, 3199,
+                   17100, 80, 72, 43, 18476});
     return set;
 }
 
