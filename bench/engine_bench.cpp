@@ -119,6 +119,8 @@ std::vector<Input> inputs() {
                    41, 19203});
     set.push_back({"(c) thin, two layers wide, first deeper probe short, wider space", 113, 3199,
                    17100, 80, 72, 43, 18476});
+    set.push_back({"(c) thin, two layers high, from the floor, first deeper probe short", 2396, 98,
+                   12698, 51, 57, 35, 20908, engine::LoadingSide::Down});
     return set;
 }
 
