@@ -112,9 +112,9 @@ std::vector<Input> inputs() {
                    18130});
     set.push_back({"(c) thin, two layers high, two full counts, wider carton", 2429, 82, 12565,
                    55, 66, 34, 15512});
-    // The slowest of the last local search, above the aim: the first deeper probe below the
-    // shortest length of the level beneath falls short, and so does the deeper count of that
-    // length.
+    // The slowest of the last local searches, above the aim: the first deeper probe, one step
+    // below the shortest length of the level beneath, falls short by a carton or so. Its every
+    // cut is counted, and then, for the plan, that length in full.
     set.push_back({"(c) thin, two layers wide, first deeper probe short", 84, 3032, 17098, 64, 80,
                    41, 19203});
     set.push_back({"(c) thin, two layers wide, first deeper probe short, wider space", 113, 3199,
