@@ -256,6 +256,19 @@ inline std::int64_t BoxCounts<kDimensions>::levelTwoPart(const Line& line, const
 }
 
 template <std::size_t kDimensions>
+inline std::int32_t BoxCounts<kDimensions>::levelTwoEntryOf(const Line& line,
+                                                            std::int32_t length) const {
+    // A length shares the slot of its pair-filled length, which is given one first.
+    const std::size_t slot = slots_[line.axis][static_cast<std::size_t>(pairFilled(length))];
+    if (slot == 0) return -1;
+    const Plane& plane = *line.plane;
+    const std::size_t row = line.along ? line.fixed_slot : slot - 1;
+    const std::size_t column = line.along ? slot - 1 : line.fixed_slot;
+    if (row >= plane.size() || column >= plane[row].size()) return -1;
+    return plane[row][column];
+}
+
+template <std::size_t kDimensions>
 std::int64_t BoxCounts<kDimensions>::levelThreeBound(Extents part) {
     part = filled(part);
     const std::uint64_t key = countKey(3, part);
@@ -312,7 +325,8 @@ std::int64_t BoxCounts<kDimensions>::bestCut(int level, const Extents& box, std:
             },
             [&](std::size_t axis, std::int32_t length) {
                 return levelThreeBound(partOf(axis, length));
-            });
+            },
+            [](std::size_t, std::int32_t) { return std::int64_t{-1}; });
     }
     std::array<Line, kDimensions> lines;
     CutsTried cuts_tried{};
@@ -331,7 +345,10 @@ std::int64_t BoxCounts<kDimensions>::bestCut(int level, const Extents& box, std:
         [&](std::size_t axis, std::int32_t length, std::int64_t floor) {
             return levelTwoPart(lines[axis], box, length, kDimensions == 2 ? -1 : floor);
         },
-        [](std::size_t, std::int32_t) { return kUnbounded; });
+        [](std::size_t, std::int32_t) { return kUnbounded; },
+        [&](std::size_t axis, std::int32_t length) -> std::int64_t {
+            return levelTwoEntryOf(lines[axis], length);
+        });
 }
 
 template <>
@@ -393,11 +410,12 @@ const std::uint8_t* BoxCounts<kDimensions>::undominatedCuts(
 // Every cut across every axis at every multiple of every side, each part valued a level
 // lower; the best of them and of the uniform grid.
 template <std::size_t kDimensions>
-template <typename PartCount, typename PartBound>
+template <typename PartCount, typename PartBound, typename PartKnown>
 std::int64_t BoxCounts<kDimensions>::bestCutOf(const Extents& box, const Aim& aim, Cut& reaching,
                                                const CutsTried& cuts_tried,
                                                const PartCount& partCount,
-                                               const PartBound& partBound) {
+                                               const PartBound& partBound,
+                                               const PartKnown& partKnown) {
     std::int64_t best = grid(box);
     if (best == 0) return 0;
     best = std::max(best, aim.floor);
@@ -450,9 +468,22 @@ std::int64_t BoxCounts<kDimensions>::bestCutOf(const Extents& box, const Aim& ai
         return true;
     };
     const std::int64_t stop = std::min(bound, enough);
+    const auto upTo = [](std::int64_t entry) {
+        return entry >= 0 ? entry : atMost(static_cast<std::int32_t>(entry));
+    };
     const auto tryCut = [&](std::size_t axis, std::int32_t length) {
         if (best >= stop) return false;
-        withCut(axis, length);
+        // Where both parts are remembered the cut costs two look-ups. The family axis, the one
+        // whose cuts are all tried, is where that is mostly so.
+        const std::int64_t one = cuts_tried[axis] == nullptr ? partKnown(axis, length) : -1;
+        const std::int64_t other = one != -1 ? partKnown(axis, box[axis] - length) : -1;
+        if (other == -1) {
+            withCut(axis, length);
+        } else if (one >= 0 && other >= 0) {
+            best = std::max(best, one + other);
+        } else if (upTo(one) + upTo(other) > best) {
+            withCut(axis, length);
+        }
         if (best >= enough) reaching = {axis, length};
         return true;
     };

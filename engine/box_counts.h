@@ -39,6 +39,9 @@
 // - In space a level-2 part of a cut is counted only as far as it may lift the cut above the
 //   best: the two-block count starts from that floor, which passes over most layerings, and
 //   below it the part keeps only the bound until a lower floor asks for more.
+// - Across the family axis the parts of a one-cut count lie on one line, which the counts of
+//   the neighbouring boxes along that axis have mostly filled: a cut whose parts are both
+//   remembered adds their counts, or is passed over by their bounds, before anything else.
 // - Where a search may end at a number, the axis of the cut that last reached one is tried
 //   first, nearest the length of that cut's thinner part first: walking down one extent, the
 //   cuts that reach keep a thinner part of about that length while the thicker one shrinks.
@@ -134,11 +137,13 @@ private:
     // The same for any count of the parts: partCount(axis, length, floor) values the part of
     // box up to `length` along axis a level lower where that is above floor (at most floor
     // where not), and partBound(axis, length) bounds that value from above without counting
-    // (kUnbounded where it cannot).
-    template <typename PartCount, typename PartBound>
+    // (kUnbounded where it cannot). partKnown(axis, length) looks up what is remembered of that
+    // value, as a level-2 entry: the value where not negative, nothing where -1, and below -1
+    // only a bound, atMost(entry); where nothing is remembered it returns -1.
+    template <typename PartCount, typename PartBound, typename PartKnown>
     std::int64_t bestCutOf(const Extents& box, const Aim& aim, Cut& reaching,
                            const CutsTried& cuts_tried, const PartCount& partCount,
-                           const PartBound& partBound);
+                           const PartBound& partBound, const PartKnown& partKnown);
     // Whether some carton of a count of box may have its smallest side along axis.
     bool smallestLiesAlong(const Extents& box, std::size_t axis) const;
     // The cuts across axis that a one-cut count of box needs to try.
@@ -164,6 +169,8 @@ private:
     // above floor, else at most floor. An entry below -1 holds only such a bound, atMost.
     std::int64_t levelTwoPart(const Line& line, const Extents& box, std::int32_t length,
                               std::int64_t floor);
+    // The entry of that part, -1 where it has none; looks up only, adding no slot or entry.
+    std::int32_t levelTwoEntryOf(const Line& line, std::int32_t length) const;
     static std::int64_t atMost(std::int32_t entry) { return -2 - std::int64_t{entry}; }
     static std::int32_t atMostEntry(std::int64_t bound) {
         return static_cast<std::int32_t>(-2 - bound);
