@@ -6,10 +6,27 @@ template <std::size_t kLayerings>
 std::int64_t LayerHulls<kLayerings>::bestOnHull(std::int16_t X, std::size_t layering,
                                                 std::int64_t w_rest, std::int64_t w_step,
                                                 std::int64_t floor) {
-    // Along a convex hull the weighted sum rises to its peak and then falls, never again to
-    // rise: the first fall ends the walk. The peak mostly lies at many layers of the step, so
-    // the walk starts there.
-    const Span span = hull(X, layering);
+    const std::size_t at = static_cast<std::size_t>(X) * kLayerings + layering;
+    if (at >= spans_.size() || spans_[at].begin < 0) {
+        return bestOnNewHull(X, layering, w_rest, w_step, floor);
+    }
+    return walk(spans_[at], w_rest, w_step, floor);
+}
+
+template <std::size_t kLayerings>
+std::int64_t LayerHulls<kLayerings>::bestOnNewHull(std::int16_t X, std::size_t layering,
+                                                   std::int64_t w_rest, std::int64_t w_step,
+                                                   std::int64_t floor) {
+    build(X, layering);
+    return walk(spans_[static_cast<std::size_t>(X) * kLayerings + layering], w_rest, w_step, floor);
+}
+
+// Along a convex hull the weighted sum rises to its peak and then falls, never again to rise:
+// the first fall ends the walk. The peak mostly lies at many layers of the step, so the walk
+// starts there.
+template <std::size_t kLayerings>
+inline std::int64_t LayerHulls<kLayerings>::walk(Span span, std::int64_t w_rest,
+                                                 std::int64_t w_step, std::int64_t floor) const {
     std::int64_t peak = -1;
     for (std::int32_t i = span.end - 1; i >= span.begin; --i) {
         const std::int64_t value = w_rest * points_[i].rest + w_step * points_[i].k;

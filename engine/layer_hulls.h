@@ -50,11 +50,13 @@ private:
 
     std::int64_t bestOnHull(std::int16_t X, std::size_t layering, std::int64_t w_rest,
                             std::int64_t w_step, std::int64_t floor);
-    Span hull(std::int16_t X, std::size_t layering) {
-        const std::size_t at = static_cast<std::size_t>(X) * kLayerings + layering;
-        if (at >= spans_.size() || spans_[at].begin < 0) build(X, layering);
-        return spans_[at];
-    }
+    // The same where the hull is not built yet. Building is a call of its own, so that
+    // bestOnHull, run millions of times a solve, calls nothing and saves no registers.
+    [[gnu::noinline]] std::int64_t bestOnNewHull(std::int16_t X, std::size_t layering,
+                                                 std::int64_t w_rest, std::int64_t w_step,
+                                                 std::int64_t floor);
+    std::int64_t walk(Span span, std::int64_t w_rest, std::int64_t w_step,
+                      std::int64_t floor) const;
     void build(std::int16_t X, std::size_t layering);
     void push(std::size_t begin, Point p);
 
