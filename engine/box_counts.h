@@ -137,9 +137,9 @@ private:
     // The same for any count of the parts: partCount(axis, length, floor) values the part of
     // box up to `length` along axis a level lower where that is above floor (at most floor
     // where not), and partBound(axis, length) bounds that value from above without counting
-    // (kUnbounded where it cannot). partKnown(axis, length) looks up what is remembered of that
-    // value, as a level-2 entry: the value where not negative, nothing where -1, and below -1
-    // only a bound, atMost(entry); where nothing is remembered it returns -1.
+    // (kUnbounded where it cannot). partKnown(axis, length) looks that value up without
+    // counting, as a level-2 entry holds it: the value where not negative, -1 where nothing is
+    // remembered, and below -1 only a bound, atMost(entry).
     template <typename PartCount, typename PartBound, typename PartKnown>
     std::int64_t bestCutOf(const Extents& box, const Aim& aim, Cut& reaching,
                            const CutsTried& cuts_tried, const PartCount& partCount,
