@@ -208,14 +208,15 @@ typename BoxCounts<kDimensions>::Line BoxCounts<kDimensions>::levelTwoLine(std::
     Plane& plane = itemFor(key, plane_numbers_, planes_);
     const std::size_t fixed_slot = slotOf(other, box[other]);
     if (along && plane.size() <= fixed_slot) plane.resize(slots_used_[other]);
-    return {&plane, axis, other, fixed_slot, along};
+    std::vector<std::int32_t>* row = kDimensions == 3 ? &plane[fixed_slot] : nullptr;
+    return {&plane, axis, other, fixed_slot, along, row};
 }
 
 template <std::size_t kDimensions>
 inline std::int32_t& BoxCounts<kDimensions>::levelTwoEntry(const Line& line, std::size_t slot) {
     Plane& plane = *line.plane;
     if (line.along) {
-        std::vector<std::int32_t>& entries = plane[line.fixed_slot];
+        std::vector<std::int32_t>& entries = line.row != nullptr ? *line.row : plane[line.fixed_slot];
         if (entries.size() <= slot) entries.resize(slots_used_[line.axis], -1);
         return entries[slot];
     }
@@ -261,6 +262,7 @@ inline std::int32_t BoxCounts<kDimensions>::levelTwoEntryOf(const Line& line,
     // A length shares the slot of its pair-filled length, which is given one first.
     const std::size_t slot = slots_[line.axis][static_cast<std::size_t>(pairFilled(length))];
     if (slot == 0) return -1;
+    if (line.row != nullptr) return slot <= line.row->size() ? (*line.row)[slot - 1] : -1;
     const Plane& plane = *line.plane;
     const std::size_t row = line.along ? line.fixed_slot : slot - 1;
     const std::size_t column = line.along ? slot - 1 : line.fixed_slot;

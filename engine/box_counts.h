@@ -92,6 +92,9 @@ private:
         std::size_t other;       // the plane's other axis
         std::size_t fixed_slot;  // the box's slot along other
         bool along;  // the plane's rows run along axis: the entries lie in one row
+        // In space, that row: there each line of a search has a plane of its own, which
+        // nothing else resizes while the search runs. Null on the floor.
+        std::vector<std::int32_t>* row;
     };
     static constexpr std::size_t kNoAxis = kDimensions;
     struct Cut {
