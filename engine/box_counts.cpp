@@ -216,7 +216,8 @@ template <std::size_t kDimensions>
 inline std::int32_t& BoxCounts<kDimensions>::levelTwoEntry(const Line& line, std::size_t slot) {
     Plane& plane = *line.plane;
     if (line.along) {
-        std::vector<std::int32_t>& entries = line.row != nullptr ? *line.row : plane[line.fixed_slot];
+        std::vector<std::int32_t>& entries =
+            line.row != nullptr ? *line.row : plane[line.fixed_slot];
         if (entries.size() <= slot) entries.resize(slots_used_[line.axis], -1);
         return entries[slot];
     }
