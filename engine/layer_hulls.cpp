@@ -6,7 +6,7 @@ template <std::size_t kLayerings>
 std::int64_t LayerHulls<kLayerings>::bestOnHull(std::int16_t X, std::size_t layering,
                                                 std::int64_t w_rest, std::int64_t w_step,
                                                 std::int64_t floor) {
-    const std::size_t at = static_cast<std::size_t>(X) * kLayerings + layering;
+    const std::size_t at = spanAt(X, layering);
     if (at >= spans_.size() || spans_[at].begin < 0) {
         return bestOnNewHull(X, layering, w_rest, w_step, floor);
     }
@@ -18,7 +18,7 @@ std::int64_t LayerHulls<kLayerings>::bestOnNewHull(std::int16_t X, std::size_t l
                                                    std::int64_t w_rest, std::int64_t w_step,
                                                    std::int64_t floor) {
     build(X, layering);
-    return walk(spans_[static_cast<std::size_t>(X) * kLayerings + layering], w_rest, w_step, floor);
+    return walk(spans_[spanAt(X, layering)], w_rest, w_step, floor);
 }
 
 // Along a convex hull the weighted sum rises to its peak and then falls, never again to rise:
@@ -44,7 +44,7 @@ template <std::size_t kLayerings>
 void LayerHulls<kLayerings>::build(std::int16_t X, std::size_t layering) {
     const Layering l = layerings_[layering];
     const auto span_at = [&](std::int32_t x) -> Span& {
-        const std::size_t at = static_cast<std::size_t>(x) * kLayerings + layering;
+        const std::size_t at = spanAt(x, layering);
         if (at >= spans_.size()) spans_.resize((static_cast<std::size_t>(X) + 1) * kLayerings);
         return spans_[at];
     };

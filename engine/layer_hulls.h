@@ -57,6 +57,10 @@ private:
                                                  std::int64_t floor);
     std::int64_t walk(Span span, std::int64_t w_rest, std::int64_t w_step,
                       std::int64_t floor) const;
+    // The place of the span of an extent's hull in a layering among spans_.
+    static std::size_t spanAt(std::int32_t X, std::size_t layering) {
+        return static_cast<std::size_t>(X) * kLayerings + layering;
+    }
     void build(std::int16_t X, std::size_t layering);
     void push(std::size_t begin, Point p);
 
