@@ -10,7 +10,9 @@ namespace engine {
 // Floor strips: t across the axis, the rest with s across it.
 template <>
 BoxCounts<2>::BoxCounts(Extents sides)
-    : sides_(sides), hulls_(std::array<Layering, 1>{{{sides[1], sides[0]}}}) {}
+    : sides_(sides),
+      hulls_(std::array<Layering, 1>{{{sides[1], sides[0]}}}),
+      packing_bound_(sides) {}
 
 // Space layers: f with the rest in d or in e, or e with the rest in d.
 template <>
@@ -19,7 +21,8 @@ BoxCounts<3>::BoxCounts(Extents sides)
       // The sides come in any order.
       two_smallest_(sides[0] + sides[1] + sides[2] - std::max({sides[0], sides[1], sides[2]})),
       hulls_(std::array<Layering, 3>{
-          {{sides[2], sides[0]}, {sides[2], sides[1]}, {sides[1], sides[0]}}}) {}
+          {{sides[2], sides[0]}, {sides[2], sides[1]}, {sides[1], sides[0]}}}),
+      packing_bound_(sides) {}
 
 template <>
 std::int64_t BoxCounts<2>::grid(const Extents& box) const {
@@ -29,17 +32,6 @@ std::int64_t BoxCounts<2>::grid(const Extents& box) const {
 template <>
 std::int64_t BoxCounts<3>::grid(const Extents& box) const {
     return countGrid3D(box[0], box[1], box[2], sides_[0], sides_[1], sides_[2]);
-}
-
-template <>
-std::int64_t BoxCounts<2>::volumeBound(const Extents& box) const {
-    return std::int64_t{box[0]} * box[1] / (std::int64_t{sides_[0]} * sides_[1]);
-}
-
-template <>
-std::int64_t BoxCounts<3>::volumeBound(const Extents& box) const {
-    return std::int64_t{box[0]} * box[1] * box[2] /
-           (std::int64_t{sides_[0]} * sides_[1] * sides_[2]);
 }
 
 // countTwoBlock2D: strips of the side t across x (or z), the rest with s across it.
@@ -120,7 +112,7 @@ template <std::size_t kDimensions>
 bool BoxCounts<kDimensions>::holds(int level, Extents box, std::int64_t number) {
     if (level < 3 || level > 4) return count(level, box) >= number;
     box = filled(box);
-    if (number > volumeBound(box)) return false;
+    if (number > packing_bound_.of(box)) return false;
     const std::uint64_t key = countKey(level, box);
     if (const auto known = counts_.find(key)) return *known >= number;
     const std::int64_t best = bestCut(level, box, number, kNoAxis);
@@ -136,7 +128,7 @@ std::int64_t BoxCounts<kDimensions>::countBound(int level, Extents box) {
     if (level < 3 || level > 4) return count(level, box);
     if (level == 3) return levelThreeBound(box);
     box = filled(box);
-    return counts_.find(countKey(level, box)).value_or(volumeBound(box));
+    return counts_.find(countKey(level, box)).value_or(packing_bound_.of(box));
 }
 
 template <std::size_t kDimensions>
@@ -276,7 +268,7 @@ std::int64_t BoxCounts<kDimensions>::levelThreeBound(Extents part) {
     part = filled(part);
     const std::uint64_t key = countKey(3, part);
     if (const auto known = counts_.find(key)) return *known;
-    const std::int64_t volume = volumeBound(part);
+    const std::int64_t volume = packing_bound_.of(part);
     const auto larger = largerNeighbourCount(part);
     return larger ? std::min(*larger, volume) : volume;
 }
@@ -423,7 +415,7 @@ std::int64_t BoxCounts<kDimensions>::bestCutOf(const Extents& box, const Aim& ai
     if (best == 0) return 0;
     best = std::max(best, aim.floor);
     const std::int64_t enough = aim.enough;
-    const std::int64_t bound = std::min(volumeBound(box), aim.ceiling);
+    const std::int64_t bound = std::min(packing_bound_.of(box), aim.ceiling);
     std::int64_t carton = 1;  // the carton's volume (area on the floor)
     for (const std::int16_t side : sides_)
         carton *= side;

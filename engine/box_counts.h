@@ -18,7 +18,7 @@
 //   quotients from a table.
 // The maxima are the same whatever order the cuts are tried in, and a cut whose parts cannot
 // beat the best so far is passed over: by the volumes of both parts' filled extents, or by the
-// thicker part's count and the thinner part's bound. A search that reaches the volume bound
+// thicker part's count and the thinner part's bound. A search that reaches the packing bound
 // ends, since nothing exceeds it.
 // - A two-cut count tries one cut for each pair of its parts' filled lengths, and none whose
 //   pair lies within another's: the parts' counts are the same for the same pair, and no
@@ -30,6 +30,9 @@
 //   smallest side.
 // - Across an extent too short for a layer each of the two smallest sides, a layering holds
 //   layers of one side, a grid: the two-block count passes it over.
+// - The packing bound bounds any packing, cut or not, and a count asked for more than it needs
+//   no search. In a space a carton or two thick, where the volume bound lies far above and the
+//   cuts of a search all come within a few cartons of the best, it is often the count itself.
 // - Before the parts of a level-4 cut are counted, each is bounded by its remembered count or
 //   by that of the nearest box remembered that is longer along one axis, which often shows
 //   that the cut cannot beat the best: the shortest-extent queries count boxes a millimetre
@@ -58,6 +61,7 @@
 #include "engine/count_cache.h"
 #include "engine/layer_hulls.h"
 #include "engine/line_counts.h"
+#include "engine/packing_bound.h"
 
 namespace engine {
 
@@ -75,7 +79,7 @@ public:
     // count(level, box) >= number; a cut search ends as soon as some cut reaches the number.
     bool holds(int level, Extents box, std::int64_t number);
     // At least count(level, box), found without a cut search: at levels 3 and 4 the
-    // remembered count, else the least of the volume bound and, at level 3, the count of a
+    // remembered count, else the least of the packing bound and, at level 3, the count of a
     // larger box remembered; at levels 1 and 2 the count.
     std::int64_t countBound(int level, Extents box);
 
@@ -117,7 +121,6 @@ private:
         return pair_filled_[static_cast<std::size_t>(length)];
     }
     std::int64_t grid(const Extents& box) const;
-    std::int64_t volumeBound(const Extents& box) const;
     // The larger of the two-block count and floor: the count wherever it is above floor.
     std::int64_t twoBlock(const Extents& box, std::int64_t floor);
     // The best cut, or the first found that reaches `enough`; at level 4 short of `enough`
@@ -156,7 +159,7 @@ private:
     const std::uint8_t* undominatedCuts(std::int16_t extent, const std::vector<std::int16_t>& fill,
                                         std::vector<std::vector<std::uint8_t>>& cache);
     // A bound on the level-3 count of part without counting it: the remembered count, else the
-    // least of its volume bound and the count of the nearest larger box remembered.
+    // least of its packing bound and the count of the nearest larger box remembered.
     std::int64_t levelThreeBound(Extents part);
     // The least remembered level-3 count of the boxes longer than box along one axis; box must
     // be filled.
@@ -198,6 +201,7 @@ private:
     std::vector<std::vector<std::uint8_t>> larger_pair_cuts_;
     std::vector<Quotients> quotients_;  // per length, extended with filled_
     LayerHulls<kDimensions == 2 ? 1 : 3> hulls_;
+    PackingBound<kDimensions> packing_bound_;
     CountCache counts_;
     LineCounts level_three_lines_;  // the level-3 counts of counts_, along every axis
     CountCache plane_numbers_;

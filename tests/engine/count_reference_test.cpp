@@ -8,6 +8,7 @@
 #include <random>
 
 #include "engine/bounds.h"
+#include "engine/packing_bound.h"
 #include "engine/task.h"
 #include "table_task.h"
 #include "tests/engine/value_printers.h"
@@ -224,6 +225,27 @@ TEST(CountReference, BoxesOneLayerThinEqualThePlainLoops) {
                                               << ::testing::PrintToString(box) << ", " << carton);
             EXPECT_EQ(task.countAt(level, box.x, box.y, box.z), carton.plainCount(level, box));
         }
+    }
+}
+
+// Across a box two of the smallest side thick, but too thin for it beside another side, every
+// cut of a search comes within a few cartons of the best, and the packing bound often equals
+// the count: the searches end on it. The bound holds any packing, so no count exceeds it.
+TEST(CountReference, BoxesTwoLayersThinEqualThePlainLoopsWithinThePackingBound) {
+    std::mt19937 rng(2207);
+    for (int i = 0; i < 40; ++i) {
+        const Short d = static_cast<Short>(draw(rng, 30, 90));
+        const Short e = static_cast<Short>(draw(rng, d + 1, 3 * d));
+        const Short f = static_cast<Short>(draw(rng, e, 3 * d));
+        const Short A = static_cast<Short>(draw(rng, 2 * d, std::max(2 * d, d + e - 1)));
+        const Short B = static_cast<Short>(draw(rng, 0, 900));
+        const Short C = static_cast<Short>(draw(rng, 0, 1500));
+        SCOPED_TRACE(::testing::Message() << "space " << A << " x " << B << " x " << C << ", sides "
+                                          << d << ", " << e << ", " << f);
+        const int plain_count = plain::cut3D(4, A, B, C, d, e, f);
+        EXPECT_EQ(engine::countOneCut3D(A, B, C, d, e, f), plain::cut3D(3, A, B, C, d, e, f));
+        EXPECT_EQ(engine::countTwoCut3D(A, B, C, d, e, f), plain_count);
+        EXPECT_GE(engine::PackingBound<3>({d, e, f}).of({A, B, C}), plain_count);
     }
 }
 
