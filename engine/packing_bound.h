@@ -6,11 +6,12 @@
 // at most the box's. The count is therefore at most the box's valued volume over the carton's.
 //
 // The values tried: every side its length, which gives the volume bound over the lengths that
-// sides fill, or one side a few millimetres short. An extent is then worth the most that sides
-// fitting in it sum to, less the shave of each shaved side among them: what the other sides
-// leave unfilled counts as waste. Where cartons fill a box only with such waste, as in a space a
-// carton or two thick, the bound often equals the count where the volume bound lies tens of
-// cartons above, and a search that reaches it ends.
+// sides fill, or one side one to eight millimetres short. An extent is then worth the most that
+// sides fitting in it sum to, less the shave of each shaved side among them: what the other
+// sides leave unfilled counts as waste. Where cartons fill a box only with such waste, as in a
+// space a carton or two thick, the bound often equals the count where the volume bound lies
+// tens of cartons above, and a search that reaches it ends. Which shave tells most depends on
+// the carton and the box; the shaves past a few millimetres tell little more and cost a column.
 #pragma once
 
 #include <array>
@@ -32,7 +33,7 @@ public:
     std::int64_t of(const Extents& box);
 
 private:
-    static constexpr std::array<std::int16_t, 3> kShaves{1, 2, 3};
+    static constexpr std::array<std::int16_t, 8> kShaves{1, 2, 3, 4, 5, 6, 7, 8};
     // A valuing shaves side valuing / kShaves.size() by kShaves[valuing % kShaves.size()].
     static constexpr std::size_t kValuings = kDimensions * kShaves.size();
 
