@@ -121,6 +121,14 @@ std::vector<Input> inputs() {
                    17100, 80, 72, 43, 18476});
     set.push_back({"(c) thin, two layers high, from the floor, first deeper probe short", 2396, 98,
                    12698, 51, 57, 35, 20908, engine::LoadingSide::Down});
+    // The slowest of the local searches once a packing bound ended most thin-space searches
+    // early: here that bound lies no lower than the volume's, so every cut is still counted.
+    set.push_back({"(c) thin, two layers wide, packing bound no help", 89, 3026, 17098, 69, 79, 40,
+                   18002});
+    set.push_back({"(c) thin, two layers wide, first deeper probe short, deeper carton", 113,
+                   3199, 17100, 80, 72, 47, 18475});
+    set.push_back({"(c) thin, two layers wide, first deeper probe short, flat carton", 95, 2889,
+                   16785, 95, 62, 47, 14536, engine::LoadingSide::Down});
     return set;
 }
 
