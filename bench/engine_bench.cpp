@@ -125,6 +125,8 @@ std::vector<Input> inputs() {
     // early: here that bound lies no lower than the volume's, so every cut is still counted.
     set.push_back({"(c) thin, two layers wide, packing bound no help", 89, 3026, 17098, 69, 79, 40,
                    18002});
+    set.push_back({"(c) thin, two layers wide, packing bound no help, more cartons", 96, 3026,
+                   17095, 69, 79, 40, 18106});
     set.push_back({"(c) thin, two layers wide, first deeper probe short, deeper carton", 113,
                    3199, 17100, 80, 72, 47, 18475});
     set.push_back({"(c) thin, two layers wide, first deeper probe short, flat carton", 95, 2889,
