@@ -127,6 +127,8 @@ std::vector<Input> inputs() {
                    18002});
     set.push_back({"(c) thin, two layers wide, packing bound no help, more cartons", 96, 3026,
                    17095, 69, 79, 40, 18106});
+    set.push_back({"(c) thin, two layers high, from the right, small cartons", 2598, 74, 13561, 37,
+                   33, 64, 31975, engine::LoadingSide::Right});
     set.push_back({"(c) thin, two layers wide, first deeper probe short, deeper carton", 113,
                    3199, 17100, 80, 72, 47, 18475});
     set.push_back({"(c) thin, two layers wide, first deeper probe short, flat carton", 95, 2889,
