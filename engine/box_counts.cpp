@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "engine/grid_counts.h"
 
@@ -110,17 +111,61 @@ std::int64_t BoxCounts<kDimensions>::count(int level, Extents box, std::size_t f
 
 template <std::size_t kDimensions>
 bool BoxCounts<kDimensions>::holds(int level, Extents box, std::int64_t number) {
-    if (level < 3 || level > 4) return count(level, box) >= number;
+    if (level < 1 || level > 4) return count(level, box) >= number;
     box = filled(box);
+    const bool held = level < 3 ? count(level, box) >= number : searchHolds(level, box, number);
+    // What holds the number at one level holds it at every level above: the walk down an
+    // extent at level 4 starts a step below the shortest that held it at a level beneath.
+    if (held) {
+        last_holding_ = box;
+        last_held_number_ = number;
+    }
+    return held;
+}
+
+template <std::size_t kDimensions>
+bool BoxCounts<kDimensions>::searchHolds(int level, const Extents& box, std::int64_t number) {
     if (number > packing_bound_.of(box)) return false;
     const std::uint64_t key = countKey(level, box);
     if (const auto known = counts_.find(key)) return *known >= number;
-    const std::int64_t best = bestCut(level, box, number, kNoAxis);
+    const std::int64_t best =
+        level == 4 ? levelFourReach(box, number) : bestCut(level, box, number, kNoAxis);
     // Short of the number, a level-3 search has run through every cut, or stopped at a bound on
     // the count: the count is exact, and bounds the level-4 searches to come. A level-4 search
     // only shows that no cut reaches the number.
     if (best < number && level == 3) remember(level, box, best);
     return best >= number;
+}
+
+template <std::size_t kDimensions>
+std::int64_t BoxCounts<kDimensions>::levelFourReach(const Extents& box, std::int64_t number) {
+    if (stepBelowHolding(box, number) && !counts_.find(countKey(4, last_holding_))) {
+        search_limit_ = level_three_searches_ + kPatience;
+    }
+    std::int64_t best = bestCut(4, box, number, kNoAxis);
+    search_limit_ = kUnbounded;
+    // A search that gave up after reaching the number still reached it: the parts valued 0
+    // only lower the sums.
+    if (std::exchange(gave_up_, false) && best < number) {
+        count(4, last_holding_);
+        best = bestCut(4, box, number, kNoAxis);
+    }
+    return best;
+}
+
+template <std::size_t kDimensions>
+bool BoxCounts<kDimensions>::stepBelowHolding(const Extents& box, std::int64_t number) const {
+    if (number != last_held_number_) return false;
+    std::size_t differing = 0;
+    for (std::size_t axis = 0; axis < kDimensions; ++axis) {
+        if (box[axis] == last_holding_[axis]) continue;
+        const std::int16_t holding = last_holding_[axis];
+        if (++differing > 1 || holding == 0 ||
+            box[axis] != filled_[static_cast<std::size_t>(holding - 1)]) {
+            return false;
+        }
+    }
+    return differing == 1;
 }
 
 template <std::size_t kDimensions>
@@ -315,14 +360,16 @@ std::int64_t BoxCounts<kDimensions>::bestCut(int level, const Extents& box, std:
         const bool asked = enough != kNoNumber;
         return bestCutOf(
             box, {asked ? enough - 1 : 0, enough, kUnbounded}, reaching, cuts_tried,
-            [&](std::size_t axis, std::int32_t length, std::int64_t) {
-                return count(3, partOf(axis, length), axis);
+            [&](std::size_t axis, std::int32_t length, std::int64_t) -> std::int64_t {
+                if (level_three_searches_ >= search_limit_) gave_up_ = true;
+                return gave_up_ ? 0 : count(3, partOf(axis, length), axis);
             },
-            [&](std::size_t axis, std::int32_t length) {
-                return levelThreeBound(partOf(axis, length));
+            [&](std::size_t axis, std::int32_t length) -> std::int64_t {
+                return gave_up_ ? 0 : levelThreeBound(partOf(axis, length));
             },
             [](std::size_t, std::int32_t) { return std::int64_t{-1}; });
     }
+    ++level_three_searches_;
     std::array<Line, kDimensions> lines;
     CutsTried cuts_tried{};
     for (std::size_t axis = 0; axis < kDimensions; ++axis) {

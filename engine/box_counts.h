@@ -45,6 +45,12 @@
 // - Across the family axis the parts of a one-cut count lie on one line, which the counts of
 //   the neighbouring boxes along that axis have mostly filled: a cut whose parts are both
 //   remembered adds their counts, or is passed over by their bounds, before anything else.
+// - Walking down an extent, the box a step below the shortest that holds a number falls short
+//   of it, and only a search of every cut shows that. Once such a search has run long
+//   without reaching the number, it stops and the box a step longer, the answer if this one
+//   falls short, is counted in full (its plan needs that count anyway); searched again, the
+//   shorter box finds each part bounded by the count of the same part a step longer, which
+//   passes most cuts over.
 // - Where a search may end at a number, the axis of the cut that last reached one is tried
 //   first, nearest the length of that cut's thinner part first: walking down one extent, the
 //   cuts that reach keep a thinner part of about that length while the thicker one shrinks.
@@ -126,6 +132,15 @@ private:
     // The best cut, or the first found that reaches `enough`; at level 4 short of `enough`
     // only something short of it.
     std::int64_t bestCut(int level, const Extents& box, std::int64_t enough, std::size_t family);
+    // holds at level 3 or 4 for a filled box.
+    bool searchHolds(int level, const Extents& box, std::int64_t number);
+    // bestCut(4, box, number, kNoAxis) for holds, which gives up on a box a step shorter than
+    // the last that held the same number once it has run kPatience level-3 searches, counts
+    // that one in full and searches again.
+    std::int64_t levelFourReach(const Extents& box, std::int64_t number);
+    // Whether box is the last that held the number but for one extent, the next filled length
+    // below.
+    bool stepBelowHolding(const Extents& box, std::int64_t number) const;
     // Per axis, per cut length whether to try it; nullptr stands for every multiple of every
     // side.
     using CutsTried = std::array<const std::uint8_t*, kDimensions>;
@@ -211,6 +226,17 @@ private:
     std::array<std::vector<std::uint16_t>, kDimensions> slots_;
     std::array<std::uint16_t, kDimensions> slots_used_{};
     std::array<Cut, 2> last_reaching_;  // per cut level (3 and 4)
+    // A level-4 search that reaches a number mostly does so within a few level-3 searches; one
+    // that falls short runs thousands.
+    static constexpr std::int64_t kPatience = 100;
+    // The last box found to hold last_held_number_ at some level, and so at level 4.
+    Extents last_holding_{};
+    std::int64_t last_held_number_ = -1;
+    std::int64_t level_three_searches_ = 0;  // run so far
+    // Once level_three_searches_ reaches it, a level-4 search gives up: every part it has not
+    // counted yet is valued 0, so that the search ends at once.
+    std::int64_t search_limit_ = kUnbounded;
+    bool gave_up_ = false;
 };
 
 }  // namespace engine

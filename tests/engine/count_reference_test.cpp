@@ -8,6 +8,7 @@
 #include <random>
 
 #include "engine/bounds.h"
+#include "engine/box_counts.h"
 #include "engine/packing_bound.h"
 #include "engine/task.h"
 #include "table_task.h"
@@ -246,6 +247,39 @@ TEST(CountReference, BoxesTwoLayersThinEqualThePlainLoopsWithinThePackingBound) 
         EXPECT_EQ(engine::countOneCut3D(A, B, C, d, e, f), plain::cut3D(3, A, B, C, d, e, f));
         EXPECT_EQ(engine::countTwoCut3D(A, B, C, d, e, f), plain_count);
         EXPECT_GE(engine::PackingBound<3>({d, e, f}).of({A, B, C}), plain_count);
+    }
+}
+
+// Walking down one extent, the search of a box a step below the last that held the number may
+// give up, count that box in full and search again: the walks below give up and then fall
+// short, and give up and then reach the number. The answers must be the counts' all the same.
+// Each walk stops, as the shortest-extent queries do, at the first box short of the number.
+TEST(CountReference, WalksDownThinBoxesAnswerAsFreshCounts) {
+    using Counts = engine::BoxCounts<3>;
+    struct Walk {
+        Counts::Extents sides;
+        Counts::Extents top;  // the first box asked; the walk goes down its last extent
+        int below;            // the number asked is this many short of the top's count
+    };
+    const Walk walks[] = {{{40, 69, 79}, {80, 1500, 2000}, 0},
+                          {{37, 33, 64}, {74, 1300, 2000}, 2},
+                          {{68, 79, 41}, {88, 2000, 2500}, 13}};
+    for (const Walk& walk : walks) {
+        Counts walked(walk.sides);
+        Counts::Extents box = walk.top;
+        const std::int64_t number = Counts(walk.sides).count(4, box) - walk.below;
+        SCOPED_TRACE(::testing::Message() << ::testing::PrintToString(box) << ", number "
+                                          << number);
+        Counts::Extents held = box;
+        while (box[2] > 0) {
+            const bool holds = walked.holds(4, box, number);
+            EXPECT_EQ(holds, Counts(walk.sides).count(4, box) >= number) << box[2];
+            if (!holds) break;
+            held = box;
+            --box[2];
+        }
+        // Counted in full when a search gave up, the answer must count as afresh too.
+        EXPECT_EQ(walked.count(4, held), Counts(walk.sides).count(4, held));
     }
 }
 
