@@ -129,6 +129,13 @@ std::vector<Input> inputs() {
                    17095, 69, 79, 40, 18106});
     set.push_back({"(c) thin, two layers high, from the right, small cartons", 2598, 74, 13561, 37,
                    33, 64, 31975, engine::LoadingSide::Right});
+    // The slowest of the local searches once a search a step below the box that held the
+    // number could stop and count that box first: here that box holds ten cartons more than
+    // the number, which bounds the parts of the shorter one too loosely to pass many over.
+    set.push_back({"(c) thin, two layers wide, the box above holds ten more", 91, 3026, 17088, 69,
+                   79, 40, 18063});
+    set.push_back({"(c) thin, two layers high, from the floor, flatter carton", 2396, 83, 12698, 57,
+                   51, 31, 20908, engine::LoadingSide::Down});
     set.push_back({"(c) thin, two layers wide, first deeper probe short, deeper carton", 113,
                    3199, 17100, 80, 72, 47, 18475});
     set.push_back({"(c) thin, two layers wide, first deeper probe short, flat carton", 95, 2889,
