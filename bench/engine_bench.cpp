@@ -122,7 +122,8 @@ std::vector<Input> inputs() {
     set.push_back({"(c) thin, two layers high, from the floor, first deeper probe short", 2396, 98,
                    12698, 51, 57, 35, 20908, engine::LoadingSide::Down});
     // The slowest of the local searches once a packing bound ended most thin-space searches
-    // early: here that bound lies no lower than the volume's, so every cut is still counted.
+    // early: here that bound lies some twenty cartons above the counts, so every cut is still
+    // counted.
     set.push_back({"(c) thin, two layers wide, packing bound no help", 89, 3026, 17098, 69, 79, 40,
                    18002});
     set.push_back({"(c) thin, two layers wide, packing bound no help, more cartons", 96, 3026,

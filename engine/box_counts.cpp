@@ -313,9 +313,9 @@ std::int64_t BoxCounts<kDimensions>::levelThreeBound(Extents part) {
     part = filled(part);
     const std::uint64_t key = countKey(3, part);
     if (const auto known = counts_.find(key)) return *known;
-    const std::int64_t volume = packing_bound_.of(part);
+    const std::int64_t packing = packing_bound_.of(part);
     const auto larger = largerNeighbourCount(part);
-    return larger ? std::min(*larger, volume) : volume;
+    return larger ? std::min(*larger, packing) : packing;
 }
 
 template <std::size_t kDimensions>
